@@ -1,0 +1,37 @@
+#pragma once
+#include "bitmap.h"
+#include "form.h"
+#include "host.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+// The program object: its title and icon, its main form, and the event loop.
+class TApplication {
+public:
+    // Without a host, Run does everything but open a window (tests).
+    explicit TApplication(THost* host = nullptr) : host_(host) {}
+
+    std::string Title;
+    TBitmap Icon;
+
+    void Initialize();
+
+    // Creates the main form (which fires its OnCreate) and keeps it for the run.
+    template <class T, class... Args> T& CreateForm(Args&&... args) {
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *form;
+        mainForm_ = std::move(form);
+        mainForm_->Create();
+        return ref;
+    }
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Shows the main form and runs until it is closed; returns the exit status.
+    int Run();
+
+private:
+    THost* host_;
+    std::unique_ptr<TForm> mainForm_;
+};

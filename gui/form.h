@@ -1,0 +1,64 @@
+#pragma once
+#include "bitmap.h"
+#include "font.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TImage;
+
+// A top-level window's client area with its picture controls. It routes pointer input to
+// them, composes them into one client bitmap and reports which rectangles changed, so
+// that a host only re-sends those. Runs without any display.
+class TForm {
+public:
+    TForm(int clientWidth, int clientHeight);
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm() = default;
+
+    std::string Caption;
+    int Left = 0; // requested position of the outer frame on the screen
+    int Top = 0;
+    TColor Color = clWhite;
+    TFont Font;
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    // Fired for moves over client area that no visible control covers, in client pixels.
+    std::function<void(int x, int y)> OnMouseMove;
+
+    int ClientWidth() const { return client_.Width(); }
+    int ClientHeight() const { return client_.Height(); }
+
+    void Create(); // fires OnCreate
+    void Show();   // fires OnShow
+
+    // Pointer input in client pixels; any coordinates, also outside the client area.
+    // A move goes to the topmost visible control under the pointer (one without a handler
+    // swallows it), else to the form. A left press captures its target until the release:
+    // moves then reach the captured target wherever the pointer is, and a release over a
+    // captured control fires its OnClick.
+    void MouseMove(int x, int y);
+    void MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+
+    // Composes everything that changed since the last call into Client() and returns the
+    // changed rectangles (inside the client area, not overlapping). The first call
+    // returns the whole client area.
+    std::vector<TRect> Update();
+    const TBitmap& Client() const { return client_; }
+
+private:
+    friend class TImage;
+    void Add(TImage& control) { controls_.push_back(&control); }
+    TImage* ControlAt(int x, int y) const;
+    void Compose(const TRect& r);
+
+    TBitmap client_;
+    std::vector<TImage*> controls_; // in creation order: the last one is on top
+    bool composed_ = false;
+    bool buttonDown_ = false;
+    TImage* tracking_ = nullptr; // the captured control while the button is down; null: the form
+};

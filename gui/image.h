@@ -1,0 +1,44 @@
+#pragma once
+#include "bitmap.h"
+#include "canvas.h"
+
+#include <functional>
+
+class TForm;
+
+// A picture control: shows its picture unscaled at its top-left corner, clipped to its
+// size. Controls never move or resize once created.
+class TImage {
+public:
+    // Registers the control with its form; controls created later lie on top.
+    TImage(TForm& parent, int left, int top, int width, int height);
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    // Fired when the left button, pressed over the control, is released over it.
+    std::function<void()> OnClick;
+    // Fired with the pointer in the control's own pixels; while the left button is held
+    // after a press on the control, also for positions outside it (even negative ones).
+    std::function<void(int x, int y)> OnMouseMove;
+
+    TRect BoundsRect() const { return bounds_; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    const TBitmap& Picture() const { return picture_; }
+    // The control's bitmap becomes an independent copy of `picture`.
+    void SetPicture(const TBitmap& picture);
+    // The drawing surface of the picture; on an empty picture it first creates a white
+    // bitmap of the control's size. Its pen, brush and font persist across pictures.
+    TCanvas& Canvas();
+
+    // What changed on screen since the last call, in the form's client coordinates.
+    TRect TakeDamage();
+
+private:
+    TRect bounds_;
+    bool visible_ = true;
+    TBitmap picture_;
+    TCanvas canvas_{picture_};
+    TRect damage_;
+};
