@@ -1,7 +1,7 @@
 # Thin wrapper over CMake and CTest; see README.md.
 BUILD ?= build
 GENERATOR := $(if $(shell command -v ninja),-G Ninja,)
-CMAKE_FLAGS ?=
+CMAKE_FLAGS ?= $(if $(OHMERLY_WERROR),-DOHMERLY_WERROR=$(OHMERLY_WERROR),)
 JOBS ?= $(shell nproc)
 
 .PHONY: all run test configure clean
