@@ -1,0 +1,87 @@
+#include "form.h"
+
+#include "image.h"
+
+#include <algorithm>
+
+TForm::TForm(int clientWidth, int clientHeight) : client_(clientWidth, clientHeight, clWhite) {}
+
+void TForm::Create() {
+    if (OnCreate) OnCreate();
+}
+
+void TForm::Show() {
+    if (OnShow) OnShow();
+}
+
+TImage* TForm::ControlAt(int x, int y) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->BoundsRect().Contains(x, y)) return *it;
+    return nullptr;
+}
+
+void TForm::MouseMove(int x, int y) {
+    TImage* target = buttonDown_ ? tracking_ : ControlAt(x, y);
+    if (!target) {
+        if (OnMouseMove) OnMouseMove(x, y);
+        return;
+    }
+    TRect b = target->BoundsRect();
+    if (target->OnMouseMove) target->OnMouseMove(x - b.Left, y - b.Top);
+}
+
+void TForm::MouseDown(int x, int y) {
+    if (buttonDown_) return;
+    buttonDown_ = true;
+    tracking_ = ControlAt(x, y);
+}
+
+void TForm::MouseUp(int x, int y) {
+    if (!buttonDown_) return;
+    TImage* captured = tracking_;
+    buttonDown_ = false;
+    tracking_ = nullptr;
+    if (captured && captured->BoundsRect().Contains(x, y) && captured->OnClick)
+        captured->OnClick();
+}
+
+void TForm::Compose(const TRect& r) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill(client_.Row(y) + r.Left, client_.Row(y) + r.Right, Color);
+    for (TImage* control : controls_) {
+        if (!control->Visible()) continue;
+        const TBitmap& picture = control->Picture();
+        TRect b = control->BoundsRect();
+        TRect shown = Intersect(
+            Intersect(b, {b.Left, b.Top, b.Left + picture.Width(), b.Top + picture.Height()}), r);
+        for (int y = shown.Top; y < shown.Bottom; ++y) {
+            const TColor* src = picture.Row(y - b.Top) + (shown.Left - b.Left);
+            std::copy(src, src + shown.Width(), client_.Row(y) + shown.Left);
+        }
+    }
+}
+
+std::vector<TRect> TForm::Update() {
+    std::vector<TRect> changed;
+    for (TImage* control : controls_) {
+        TRect r = Intersect(control->TakeDamage(), client_.Bounds());
+        if (r.IsEmpty()) continue;
+        // Merge overlapping damage so that no pixel is composed or sent twice.
+        for (auto it = changed.begin(); it != changed.end();) {
+            if (Intersect(*it, r).IsEmpty()) {
+                ++it;
+                continue;
+            }
+            r = Union(r, *it);
+            changed.erase(it);
+            it = changed.begin(); // the grown rectangle may now meet an earlier one
+        }
+        changed.push_back(r);
+    }
+    if (!composed_) {
+        composed_ = true;
+        changed.assign(1, client_.Bounds());
+    }
+    for (const TRect& r : changed) Compose(r);
+    return changed;
+}
