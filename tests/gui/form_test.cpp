@@ -1,0 +1,142 @@
+// Pointer routing, capture and composition of TForm, on a small fixture of controls.
+#include "form.h"
+#include "image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Two overlapping controls with handlers, one without, and a hidden one on top of all.
+//   a: (10,10)-(40,40)   b: (30,30)-(60,60), over a   mute: (70,10)-(90,30)
+//   hidden: (0,0)-(100,100), created last but not visible
+struct Fixture : TForm {
+    Fixture() : TForm(100, 80) {
+        OnMouseMove = [this](int x, int y) { Log("form", x, y); };
+        for (auto [image, name] : {std::pair{&a, "a"}, {&b, "b"}, {&hidden, "hidden"}}) {
+            image->OnMouseMove = [this, name](int x, int y) { Log(name, x, y); };
+            image->OnClick = [this, name] { log.push_back(std::string("click ") + name); };
+        }
+        hidden.SetVisible(false);
+    }
+    void Log(const char* who, int x, int y) {
+        log.push_back(std::string(who) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+
+    TImage a{*this, 10, 10, 30, 30};
+    TImage b{*this, 30, 30, 30, 30};
+    TImage mute{*this, 70, 10, 20, 20};
+    TImage hidden{*this, 0, 0, 100, 100};
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(FormRouting, MovesReachTheTopmostVisibleControlElseTheForm) {
+    Fixture f;
+    f.MouseMove(15, 12); // a only
+    f.MouseMove(35, 35); // a and b overlap: b was created later
+    f.MouseMove(59, 59); // b's last pixel
+    f.MouseMove(60, 60); // just outside b
+    f.MouseMove(75, 15); // mute swallows it
+    f.MouseMove(-5, 200); // outside the client area, nothing captured
+    EXPECT_EQ(f.log, (Log{"a 5,2", "b 5,5", "b 29,29", "form 60,60", "form -5,200"}));
+}
+
+TEST(FormRouting, PressAndReleaseInsideIsOneClick) {
+    Fixture f;
+    f.MouseDown(15, 15);
+    f.MouseMove(20, 20);
+    f.MouseUp(25, 25);
+    f.MouseUp(25, 25); // a second release without a press does nothing
+    EXPECT_EQ(f.log, (Log{"a 10,10", "click a"}));
+}
+
+TEST(FormRouting, CapturedControlGetsMovesOutsideInItsOwnCoordinatesAndNoClick) {
+    Fixture f;
+    f.MouseDown(15, 15);
+    f.MouseMove(45, 45); // over b, but a holds the capture
+    f.MouseMove(0, -20); // above the window
+    f.MouseMove(150, 300);
+    f.MouseUp(150, 300);
+    f.MouseMove(45, 45); // capture is over
+    EXPECT_EQ(f.log, (Log{"a 35,35", "a -10,-30", "a 140,290", "b 15,15"}));
+}
+
+TEST(FormRouting, ReleaseOverAnotherControlClicksNeither) {
+    Fixture f;
+    f.MouseDown(15, 15);
+    f.MouseUp(50, 50);
+    EXPECT_EQ(f.log, Log{});
+}
+
+TEST(FormRouting, PressOnBareFormCapturesTheForm) {
+    Fixture f;
+    f.MouseDown(5, 70);
+    f.MouseMove(15, 15); // over a, but the form holds the capture
+    f.MouseUp(15, 15);
+    EXPECT_EQ(f.log, (Log{"form 15,15"}));
+}
+
+TEST(FormRouting, PressOnControlWithoutHandlersSwallowsItsMoves) {
+    Fixture f;
+    f.MouseDown(75, 15);
+    f.MouseMove(15, 15);
+    f.MouseUp(75, 15);
+    EXPECT_EQ(f.log, Log{});
+}
+
+TEST(FormRouting, HiddenControlsGetNothingAndShownOnesGetEverything) {
+    Fixture f;
+    f.MouseMove(95, 75);
+    f.hidden.SetVisible(true);
+    f.MouseDown(95, 75);
+    f.MouseUp(95, 75);
+    f.hidden.SetVisible(false);
+    f.MouseMove(95, 75);
+    EXPECT_EQ(f.log, (Log{"form 95,75", "click hidden", "form 95,75"}));
+}
+
+TEST(FormCompose, FirstUpdateIsTheWholeClientThenOnlyWhatChanged) {
+    Fixture f;
+    f.a.SetPicture(TBitmap(30, 30, clRed));
+    EXPECT_EQ(f.Update(), std::vector<TRect>{f.Client().Bounds()});
+    EXPECT_EQ(f.Client().Pixel(10, 10), clRed);
+    EXPECT_EQ(f.Client().Pixel(9, 9), clWhite);
+    EXPECT_TRUE(f.Update().empty());
+
+    f.b.Canvas().Brush.Color = clNavy;
+    f.b.Canvas().FillRect({2, 3, 5, 4});
+    EXPECT_EQ(f.Update(), (std::vector<TRect>{{32, 33, 35, 34}}));
+    EXPECT_EQ(f.Client().Pixel(32, 33), clNavy);
+    EXPECT_EQ(f.Client().Pixel(31, 33), clWhite); // b's own white picture
+}
+
+TEST(FormCompose, PicturesAreClippedToTheirControlAndHidingRevealsWhatLiesBelow) {
+    Fixture f;
+    f.a.SetPicture(TBitmap(50, 50, clRed)); // larger than a: clipped to 30 x 30
+    f.b.SetPicture(TBitmap(5, 5, clNavy)); // smaller than b: the rest shows what lies below
+    f.Update();
+    EXPECT_EQ(f.Client().Pixel(39, 20), clRed);
+    EXPECT_EQ(f.Client().Pixel(40, 20), clWhite);
+    EXPECT_EQ(f.Client().Pixel(32, 32), clNavy);
+    EXPECT_EQ(f.Client().Pixel(37, 37), clRed);
+    EXPECT_EQ(f.Client().Pixel(45, 45), clWhite);
+    f.b.SetVisible(false);
+    EXPECT_EQ(f.Update(), (std::vector<TRect>{{30, 30, 60, 60}}));
+    EXPECT_EQ(f.Client().Pixel(32, 32), clRed);
+}
+
+TEST(FormCompose, OverlappingChangesAreMergedIntoOneRectangle) {
+    Fixture f;
+    f.Update();
+    f.a.SetPicture(TBitmap(30, 30, clRed));
+    f.mute.SetPicture(TBitmap(20, 20, clRed));
+    f.b.SetPicture(TBitmap(30, 30, clNavy)); // overlaps a, not mute
+    const auto changed = f.Update();
+    EXPECT_EQ(changed, (std::vector<TRect>{{70, 10, 90, 30}, {10, 10, 60, 60}}));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// The band-count switch: every switch starts again from pristine pictures and defaults.
+#include "fmres.h"
+
+void TfmRes::Image8Click() {
+    if (Resistor.FourBandMode) return;
+    Image8.SetPicture(Image13.Picture());
+    Image9.SetPicture(Image16.Picture());
+    Image4.SetPicture(Image5.Picture());
+    Image1.SetPicture(Image17.Picture());
+    Image5.SetVisible(false);
+    Resistor = FourBandDefaults();
+    ShowResistance();
+}
+
+void TfmRes::Image9Click() {
+    if (!Resistor.FourBandMode) return;
+    Image8.SetPicture(Image14.Picture());
+    Image9.SetPicture(Image15.Picture());
+    Image1.SetPicture(Image18.Picture());
+    Image5.SetVisible(true);
+    Image4.SetPicture(Image3.Picture());
+    Resistor = FiveBandDefaults();
+    ShowResistance();
+}

@@ -1,0 +1,20 @@
+#include "banner.h"
+
+std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed) {
+    for (const char* name : {"Technical", "Verdana"})
+        if (installed(name)) return name;
+    return "Arial";
+}
+
+std::string NoticeLine(int year) { return "Freeware \xA9 1999-" + std::to_string(year - 2000); }
+
+void DrawBanner(TCanvas& canvas, const std::string& fontName, int year) {
+    canvas.Font.Name = fontName;
+    canvas.Font.Color = clNavy;
+    canvas.Font.Size = 18;
+    canvas.TextOut(0, 0, "Brenlow");
+    canvas.Font.Color = clBlack;
+    canvas.Font.Size = 9;
+    canvas.TextOut(10, 25, NoticeLine(year));
+    canvas.TextOut(0, 40, "www.brenlow.example");
+}

@@ -1,0 +1,79 @@
+#include "fmres.h"
+
+#include "banner.h"
+#include "buttonart.h"
+#include "chartart.h"
+#include "namecolumnart.h"
+#include "resistorart.h"
+
+#include <utility>
+
+TfmRes::TfmRes(TStartup startup) : TForm(374, 280), startup_(std::move(startup)) {
+    Caption = "Ohmerly";
+    Left = 200;
+    Top = 108;
+    LoadPictures();
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+    Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+    Image7.OnMouseMove = [this](int x, int y) { Image7MouseMove(x, y); };
+    Image2.OnMouseMove = [this](int x, int y) { Image2MouseMove(x, y); };
+    Image3.OnMouseMove = [this](int x, int y) { Image3MouseMove(x, y); };
+    Image4.OnMouseMove = [this](int x, int y) { Image4MouseMove(x, y); };
+    Image5.OnMouseMove = [this](int x, int y) { Image5MouseMove(x, y); };
+    Image6.OnMouseMove = [this](int x, int y) { Image6MouseMove(x, y); };
+    Image2.OnClick = [this] { Image2Click(); };
+    Image3.OnClick = [this] { Image3Click(); };
+    Image4.OnClick = [this] { Image4Click(); };
+    Image5.OnClick = [this] { Image5Click(); };
+    Image6.OnClick = [this] { Image6Click(); };
+    Image8.OnClick = [this] { Image8Click(); };
+    Image9.OnClick = [this] { Image9Click(); };
+}
+
+// The pictures the window is laid out with, before FormCreate runs.
+void TfmRes::LoadPictures() {
+    const TBitmap fiveBand = DrawResistor(false);
+    const TBitmap digits = DrawChart(TChart::Digit);
+    const TBitmap colouredFour = DrawModeButton(true, true);
+    const TBitmap greyFive = DrawModeButton(false, false);
+    Image1.SetPicture(fiveBand);
+    Image2.SetPicture(DrawChart(TChart::FirstDigit));
+    Image3.SetPicture(digits);
+    Image4.SetPicture(digits);
+    Image5.SetPicture(DrawChart(TChart::Multiplier));
+    Image6.SetPicture(DrawChart(TChart::Tolerance));
+    Image7.SetPicture(DrawColorNames());
+    Image8.SetPicture(colouredFour);
+    Image9.SetPicture(greyFive);
+    Image13.SetPicture(DrawModeButton(true, false));
+    Image14.SetPicture(colouredFour);
+    Image15.SetPicture(greyFive);
+    Image16.SetPicture(DrawModeButton(false, true));
+    Image17.SetPicture(DrawResistor(true));
+    Image18.SetPicture(fiveBand);
+    for (TImage* store : {&Image13, &Image14, &Image15, &Image16, &Image17, &Image18})
+        store->SetVisible(false);
+}
+
+void TfmRes::FormCreate() {
+    FillBandColor(BandColor);
+    Resistor = StartupDefaults();
+    BannerFontName = ChooseBannerFont(startup_.FontInstalled);
+    if (startup_.ParamCount == 0) DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
+    TCanvas& box = Image12.Canvas();
+    box.Pen.Color = clBlack;
+    box.Rectangle(0, 0, 117, 21);
+}
+
+void TfmRes::FormShow() { ShowResistance(); }
+
+// Redrawing the frame with the white brush also erases the previous line.
+void TfmRes::ShowResistance() {
+    TCanvas& box = Image12.Canvas();
+    const TRect r = Image12.BoundsRect();
+    box.Rectangle(0, 0, r.Width(), r.Height());
+    box.TextOut(10, 4, ResultLine(Resistor));
+}

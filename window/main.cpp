@@ -1,0 +1,29 @@
+// Ohmerly: decodes the colour bands of a leaded resistor.
+#include "application.h"
+#include "fmres.h"
+#include "font.h"
+#include "icon.h"
+#include "x11host.h"
+
+#include <ctime>
+
+namespace {
+
+int CurrentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+} // namespace
+
+int main(int argc, char**) {
+    auto host = MakeX11Host();
+    TApplication Application(host.get());
+    Application.Initialize();
+    Application.Title = "Ohmerly";
+    Application.Icon = DrawIcon(32);
+    Application.CreateForm<TfmRes>(TStartup{argc - 1, IsFontInstalled, CurrentYear()});
+    return Application.Run();
+}

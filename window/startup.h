@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// What the main window learns from outside at start: all of it comes from the process,
+// so tests can hand in any combination.
+struct TStartup {
+    int ParamCount = 0; // command-line parameters after the program name
+    std::function<bool(const std::string& family)> FontInstalled;
+    int Year = 2000; // the current local calendar year
+};
