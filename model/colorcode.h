@@ -1,0 +1,50 @@
+#pragma once
+// The resistor colour code: the twelve colours, how each is painted on the resistor
+// picture, where the five bands sit, and what a colour means in each band role.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct TRgb {
+    std::uint8_t R, G, B;
+    bool operator==(const TRgb&) const = default;
+};
+
+// A colour index, 0 (Black) to 11 (Silver), is also the row of every swatch chart.
+constexpr int ColorCount = 12;
+extern const std::array<std::string_view, ColorCount> ColorName;
+
+using TBandColorTable = std::array<TRgb, ColorCount>;
+// Fills the paint colour of every colour index; none equals OutlineColor, so a bounded
+// fill of a band can be repeated with any colour.
+void FillBandColor(TBandColorTable& BandColor);
+
+// Centre x of each band on the resistor picture and the label strip; index = position - 1.
+constexpr std::array<int, 5> BandCenterX{34, 54, 74, 94, 126};
+// The outline of the resistor drawing, where band painting stops.
+constexpr TRgb OutlineColor{153, 153, 153};
+
+enum class TBandRole { FirstDigit, SecondDigit, ThirdDigit, Multiplier, Tolerance };
+
+// The role of band position 1..5 in the given layout; none for position 4 in the
+// four-band layout and for positions outside 1..5.
+std::optional<TBandRole> RoleOfPosition(int position, bool FourBandMode);
+
+// Whether the role offers the colour index; any int may be asked, also one outside 0..11.
+bool Accepts(TBandRole role, int index);
+
+// 10 to the power i, exact for 0 <= i <= 22 (the multiplier uses 0..6).
+double Power10(int i);
+
+// The factor of a colour index that the multiplier role accepts.
+double MultiplierFactor(int index);
+
+// The tolerance in percent ("1", "0.5", ...) of a colour index that the tolerance role
+// accepts; empty for any other index.
+std::string ToleranceTextOf(int index);
+
+// The text shown above the band while the pointer rests on an accepted colour index, in
+// Windows-1252: "7", "X 1000", "\xF7 10", "\xB1 5%".
+std::string HoverLabel(TBandRole role, int index);

@@ -1,0 +1,54 @@
+// The resistor state, its defaults, band selections, value and result line.
+#include "resistor.h"
+
+#include "colorcode.h"
+#include "cp1252.h"
+#include "formatresistance.h"
+
+TResistor StartupDefaults() {
+    return FiveBandDefaults();
+}
+
+TResistor FourBandDefaults() {
+    return {true, 1, 0, 100, 1000, "5"};
+}
+
+TResistor FiveBandDefaults() {
+    return {false, 1, 6, 2, 1000, "1"};
+}
+
+void ApplySelection(TResistor& r, int position, int index) {
+    const auto role = RoleOfPosition(position, r.FourBandMode);
+    if (!role)
+        return;
+    switch (*role) {
+    case TBandRole::FirstDigit:
+        r.Band1Value = index;
+        break;
+    case TBandRole::SecondDigit:
+        r.Band2Value = index;
+        break;
+    case TBandRole::ThirdDigit:
+        r.Band3Value = index;
+        break;
+    case TBandRole::Multiplier:
+        (r.FourBandMode ? r.Band3Value : r.MultiplierValue) = MultiplierFactor(index);
+        break;
+    case TBandRole::Tolerance:
+        r.ToleranceText = ToleranceTextOf(index);
+        break;
+    }
+}
+
+// Computed in extended precision and rounded once to a double; for every band choice,
+// plain double arithmetic gives the same texts.
+double Value(const TResistor& r) {
+    const long double b1 = r.Band1Value, b2 = r.Band2Value, b3 = r.Band3Value;
+    if (r.FourBandMode)
+        return static_cast<double>((b1 * 10 + b2) * b3);
+    return static_cast<double>((b1 * 100 + b2 * 10 + b3) * r.MultiplierValue);
+}
+
+std::string ResultLine(const TResistor& r) {
+    return FormatResistance(Value(r)) + " Ohm   " + PlusMinusSign + " " + r.ToleranceText + "%";
+}
