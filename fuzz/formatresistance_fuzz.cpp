@@ -114,7 +114,8 @@ std::string NumberTextOf(std::string_view bytes) {
 
 void CheckCut(const std::string& t, int count) {
     const std::string cut = RoundToWidth(t, count);
-    const std::size_t integerDigits = std::min(t.find('.'), t.size());
+    // Only a carry out of the first digit may leave more, all of them in front of the point.
+    const std::size_t integerDigits = std::min(cut.find('.'), cut.size());
     if (cut.size() > std::max<std::size_t>(count + 1, integerDigits))
         Fail("cut too wide", t + " to " + std::to_string(count), cut);
     const long double value = std::strtold(t.c_str(), nullptr);

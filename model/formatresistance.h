@@ -19,9 +19,9 @@ std::string StripZeros(std::string t);
 std::string StripLeadingBlanks(std::string t);
 
 // Cuts the number text t (digits with at most one ".") to count + 1 characters, rounding
-// up when the first dropped character is "5" or more; a "." left last goes too, zeros
-// left by the carry stay. A carry may run over the point and past the first digit
-// ("99.9995" with count 4 gives "100.0"). Digits in front of the point are never dropped:
-// an integer part of count + 1 digits or more is kept whole, its fraction dropped. A count
-// below 0 counts as 0.
+// up when the first dropped digit is "5" or more; a "." left last goes too, zeros left by
+// the carry stay. A carry may run over the point and past the first digit ("99.9995" with
+// count 4 gives "100.0"). Digits in front of the point are never dropped: an integer part
+// of count + 1 digits or more is kept whole and rounded by its fraction ("12345.6" with
+// count 4 gives "12346"). A count below 0 counts as 0.
 std::string RoundToWidth(std::string t, int count);

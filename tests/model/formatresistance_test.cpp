@@ -33,9 +33,11 @@ TEST(FormatResistance, ScalesTrimsAndCuts) {
         {0.12345, "0.124"},
         // A carry past the first digit grows the number by one digit.
         {99999.5, "100.0K"},
-        // Digits in front of the point are never cut away.
+        // Digits in front of the point are never cut away; the fraction rounds them.
         {100000000000000, "100000G"},
-        {12345678900000000, "12345678G"},
+        {12345600000000, "12346G"},
+        {99999500000000, "100000G"},
+        {12345678900000000, "12345679G"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(FormatResistance(c.value), c.text) << c.value;
@@ -134,10 +136,14 @@ TEST(RoundToWidth, CutsWithRounding) {
         {"9.5", 1, "10"},
         {"9", 0, "9"},
         {"95", 0, "95"},
-        // A whole integer part never shrinks; what follows its digits is dropped.
-        {"12345.6", 4, "12345"},
+        // A whole integer part never shrinks; its fraction is rounded away.
+        {"12345.6", 4, "12346"},
+        {"12345.4", 4, "12345"},
         {"100000", 4, "100000"},
-        {"123456.7", 4, "123456"},
+        {"123456.7", 4, "123457"},
+        {"99999.5", 4, "100000"},
+        {"51.935", 1, "52"},
+        {"12345.", 4, "12345"},
         {"1.25", 2, "1.3"},
         {"", 4, ""},
     };
