@@ -1,0 +1,16 @@
+#pragma once
+// The colours that the pictures share.
+#include "color.h"
+#include "colorcode.h"
+
+constexpr TColor ColorOf(TRgb c) {
+    return RGB(c.R, c.G, c.B);
+}
+
+constexpr TColor BackgroundColor = clWhite;
+// The resistor's outline; band painting stops at exactly this colour.
+constexpr TColor ArtOutlineColor = ColorOf(OutlineColor);
+constexpr TColor BodyColor = RGB(255, 255, 204);
+
+// The colour a band of colour index 0..11 is painted in.
+TColor PaintColor(int index);

@@ -1,0 +1,75 @@
+#include "icondesign.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The 16-colour palette's entries that the design uses.
+constexpr TColor White = RGB(255, 255, 255);
+constexpr TColor Black = RGB(0, 0, 0);
+constexpr TColor Grey = RGB(128, 128, 128);
+constexpr TColor Yellow = RGB(255, 255, 0);
+constexpr TColor Maroon = RGB(128, 0, 0);
+constexpr TColor Red = RGB(255, 0, 0);
+constexpr TColor Blue = RGB(0, 0, 255);
+constexpr TColor Olive = RGB(128, 128, 0);
+
+// Lengths in design units along the resistor's axis (u) and across it (v), from the centre.
+constexpr double CapCentre = 8; // the end caps are discs at u = -8 and u = 8
+constexpr double CapRadius = 5.5;
+constexpr double WaistHalfLength = 8;
+constexpr double WaistHalfWidth = 4.2;
+constexpr double OutlineWidth = 1.1;
+constexpr double LeadHalfWidth = 0.9;
+constexpr double LeadEnd = 20.5;
+constexpr double BandHalfWidth = 1.1;
+
+struct TBand {
+    double U;
+    TColor Color;
+};
+// Brown, blue and red digits and a gold tolerance band, as near as 16 colours come.
+constexpr std::array<TBand, 4> Bands{{{-8.3, Maroon}, {-3.6, Blue}, {0.4, Red}, {8.0, Olive}}};
+
+double DiscDistance(double u, double v, double centre) {
+    return std::sqrt((u - centre) * (u - centre) + v * v) - CapRadius;
+}
+
+double WaistDistance(double u, double v) {
+    const double qu = std::abs(u) - WaistHalfLength;
+    const double qv = std::abs(v) - WaistHalfWidth;
+    const double ou = std::max(qu, 0.0), ov = std::max(qv, 0.0);
+    return std::sqrt(ou * ou + ov * ov) + std::min(std::max(qu, qv), 0.0);
+}
+
+// Signed distance to the body's edge: negative inside.
+double BodyDistance(double u, double v) {
+    return std::min(
+        {DiscDistance(u, v, -CapCentre), DiscDistance(u, v, CapCentre), WaistDistance(u, v)});
+}
+
+TColor BodyFill(double u) {
+    for (const TBand& band : Bands)
+        if (std::abs(u - band.U) <= BandHalfWidth)
+            return band.Color;
+    return Yellow;
+}
+
+} // namespace
+
+TColor IconDesignColor(double x, double y) {
+    constexpr double half = IconDesignSize / 2;
+    const double invSqrt2 = 1 / std::sqrt(2.0);
+    const double u = ((x - half) - (y - half)) * invSqrt2; // towards the upper right
+    const double v = ((x - half) + (y - half)) * invSqrt2;
+    const double d = BodyDistance(u, v);
+    if (d <= -OutlineWidth)
+        return BodyFill(u);
+    if (d <= 0)
+        return Black;
+    if (std::abs(v) <= LeadHalfWidth && std::abs(u) <= LeadEnd)
+        return Grey;
+    return White;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The icon's design, independent of any pixel size: a resistor on a 32-unit square.
+#include "color.h"
+
+constexpr double IconDesignSize = 32;
+
+// The colour of the design at point (x, y) of the square, one of the 16 standard colours.
+TColor IconDesignColor(double x, double y);

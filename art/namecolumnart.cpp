@@ -1,0 +1,26 @@
+#include "namecolumnart.h"
+
+#include "artcolors.h"
+#include "canvas.h"
+
+#include <string>
+
+namespace {
+
+constexpr int Width = 55;
+constexpr int RowHeight = 15;
+// Every name's text cell ends just before this x.
+constexpr int NameEnd = 46;
+
+} // namespace
+
+TBitmap DrawColorNames() {
+    TBitmap b(Width, ColorCount * RowHeight, BackgroundColor);
+    TCanvas canvas(b); // the default face, 8-point "MS Sans Serif", black on white
+    for (int k = 0; k < ColorCount; ++k) {
+        const std::string name(ColorName[static_cast<std::size_t>(k)]);
+        const int top = k * RowHeight + (RowHeight - canvas.TextHeight(name)) / 2;
+        canvas.TextOut(NameEnd - canvas.TextWidth(name), top, name);
+    }
+    return b;
+}

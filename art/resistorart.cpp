@@ -1,0 +1,74 @@
+#include "resistorart.h"
+
+#include "bandstrip.h"
+#include "mirroredbody.h"
+
+#include <array>
+
+namespace {
+
+constexpr int Width = 180;
+constexpr int Height = 50;
+// The body is symmetric about the line halfway between x 0 and this x.
+constexpr int BodyMirrorSum = 159;
+constexpr int BodyMiddleX = BodyMirrorSum / 2;
+
+// Rows 0 to 7 of the left end cap and the waist up to the middle; later rows repeat row 7.
+// The cap's top edge is two pixels thick and steps down to the waist's top line at row 5;
+// the waist's outline is two pixels thick too (rows 5 and 6).
+constexpr std::array<TQuarterRow, 8> BodyQuarter{{
+    {27, 38, 1, 0},
+    {26, 39, 1, 0},
+    {25, 40, 27, 38},
+    {24, 41, 26, 39},
+    {24, 42, 26, 40},
+    {24, BodyMiddleX, 26, 41},
+    {24, BodyMiddleX, 26, 42},
+    {24, BodyMiddleX, 26, BodyMiddleX},
+}};
+
+struct TRun {
+    int Y, Left, Right;
+};
+
+// The leads, with a white highlight along row 23 and slanted ends.
+constexpr std::array<TRun, 12> Leads{{
+    {22, 0, 25},
+    {23, 0, 1},
+    {23, 22, 25},
+    {24, 1, 25},
+    {25, 2, 25},
+    {26, 2, 25},
+    {22, 134, 161},
+    {23, 134, 136},
+    {23, 160, 160},
+    {24, 134, 159},
+    {25, 134, 158},
+    {26, 134, 158},
+}};
+
+constexpr std::array<TBandStrip, 5> Strips{{
+    {32, 36, 2, 47},   // on the left end cap
+    {52, 56, 7, 42},   // on the waist
+    {72, 76, 7, 42},   // on the waist
+    {92, 96, 7, 42},   // on the waist, five-band variant only
+    {123, 128, 2, 47}, // on the right end cap
+}};
+
+// Colour index of each position's band; -1 where the variant has no band.
+constexpr std::array<int, 5> FiveBandColors{1, 6, 2, 3, 1};
+constexpr std::array<int, 5> FourBandColors{1, 0, 2, -1, 10};
+
+} // namespace
+
+TBitmap DrawResistor(bool fourBand) {
+    TBitmap b(Width, Height, BackgroundColor);
+    DrawMirroredBody(b, BodyQuarter, BodyMirrorSum, BodyColor);
+    for (const TRun& r : Leads)
+        FillRun(b, r.Y, r.Left, r.Right, ArtOutlineColor);
+    const std::array<int, 5>& colors = fourBand ? FourBandColors : FiveBandColors;
+    for (std::size_t i = 0; i < Strips.size(); ++i)
+        if (colors[i] >= 0)
+            DrawBandStrip(b, Strips[i], PaintColor(colors[i]));
+    return b;
+}
