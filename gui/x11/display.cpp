@@ -1,0 +1,71 @@
+#include "display.h"
+
+#include <X11/Xutil.h>
+
+#include <cerrno>
+#include <csignal>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Xlib calls this when the connection breaks: the server died or dropped us. Nothing can
+// be shown any more, so end at once rather than unwind through Xlib's broken state.
+int LostConnection(Display*) {
+    const std::string line =
+        std::string(program_invocation_short_name) + ": lost the connection to the X server\n";
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+}
+
+std::string OpenFailure() {
+    const char* name = XDisplayName(nullptr);
+    if (*name == '\0') return "cannot open display: DISPLAY is not set";
+    return std::string("cannot open display ") + name;
+}
+
+} // namespace
+
+TDisplay::TDisplay() {
+    display_ = XOpenDisplay(nullptr);
+    if (!display_) {
+        error_ = OpenFailure();
+        return;
+    }
+    // A write to a server that has gone away must take Xlib's lost-connection path, not
+    // kill the process silently; the program has no other pipe or socket to care about.
+    std::signal(SIGPIPE, SIG_IGN);
+    XSetIOErrorHandler(LostConnection);
+    if (!HasBitmapVisual()) {
+        error_ = "the display's default visual is not 24-bit TrueColor";
+        XCloseDisplay(display_);
+        display_ = nullptr;
+        return;
+    }
+    // In the order of TAtoms' members.
+    const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",
+                           "_NET_WM_ICON", "_NET_WM_PID",      "UTF8_STRING"};
+    Atom a[std::size(names)];
+    XInternAtoms(display_, const_cast<char**>(names), std::size(names), False, a);
+    atoms_ = {a[0], a[1], a[2], a[3], a[4], a[5]};
+}
+
+TDisplay::~TDisplay() {
+    if (display_) XCloseDisplay(display_);
+}
+
+bool TDisplay::HasBitmapVisual() const {
+    const int screen = DefaultScreen(display_);
+    const Visual* visual = DefaultVisual(display_, screen);
+    if (DefaultDepth(display_, screen) != 24 || visual->c_class != TrueColor ||
+        visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)
+        return false;
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display_, &count);
+    bool fourBytes = false;
+    for (int i = 0; i < count; ++i)
+        if (formats[i].depth == 24) fourBytes = formats[i].bits_per_pixel == 32;
+    XFree(formats);
+    return fourBytes;
+}

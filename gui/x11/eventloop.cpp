@@ -1,0 +1,64 @@
+#include "eventloop.h"
+
+#include "blit.h"
+#include "form.h"
+
+namespace {
+
+bool IsCloseRequest(const XClientMessageEvent& e, const TAtoms& atoms) {
+    return e.message_type == atoms.WmProtocols && e.format == 32 &&
+           static_cast<Atom>(e.data.l[0]) == atoms.WmDeleteWindow;
+}
+
+// The last of the motion events queued right behind `motion`: a burst of moves is handled
+// as one move to where the pointer ended up. Other events keep their place in the queue.
+XMotionEvent LatestMotion(Display* d, XMotionEvent motion) {
+    XEvent next;
+    while (XEventsQueued(d, QueuedAfterReading) > 0) {
+        XPeekEvent(d, &next);
+        if (next.type != MotionNotify) break;
+        XNextEvent(d, &next);
+        motion = next.xmotion;
+    }
+    return motion;
+}
+
+void PutChanges(Display* d, Window w, TForm& form) {
+    for (const TRect& r : form.Update()) PutPixels(d, w, form.Client(), r);
+}
+
+} // namespace
+
+int RunEventLoop(const TDisplay& display, Window w, TForm& form) {
+    Display* d = display.Get();
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        switch (e.type) {
+        case Expose: {
+            const XExposeEvent& x = e.xexpose;
+            PutPixels(d, w, form.Client(), {x.x, x.y, x.x + x.width, x.y + x.height});
+            break;
+        }
+        case MotionNotify: {
+            const XMotionEvent m = LatestMotion(d, e.xmotion);
+            form.MouseMove(m.x, m.y);
+            PutChanges(d, w, form);
+            break;
+        }
+        case ButtonPress:
+            if (e.xbutton.button != Button1) break;
+            form.MouseDown(e.xbutton.x, e.xbutton.y);
+            PutChanges(d, w, form);
+            break;
+        case ButtonRelease:
+            if (e.xbutton.button != Button1) break;
+            form.MouseUp(e.xbutton.x, e.xbutton.y);
+            PutChanges(d, w, form);
+            break;
+        case ClientMessage:
+            if (IsCloseRequest(e.xclient, display.Atoms())) return 0;
+            break;
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "toplevel.h"
+
+#include "application.h"
+#include "wmtext.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <cctype>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Xlib takes the items of a 32-bit property as longs, whatever the size of a long.
+void SetCardinals(Display* d, Window w, Atom property, Atom type,
+                  const std::vector<unsigned long>& items) {
+    XChangeProperty(d, w, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items.data()),
+                    static_cast<int>(items.size()));
+}
+
+// _NET_WM_ICON: width, height, then the pixels row by row as opaque ARGB.
+std::vector<unsigned long> IconCardinals(const TBitmap& icon) {
+    std::vector<unsigned long> items{static_cast<unsigned long>(icon.Width()),
+                                     static_cast<unsigned long>(icon.Height())};
+    for (int y = 0; y < icon.Height(); ++y)
+        for (int x = 0; x < icon.Width(); ++x) items.push_back(0xFF000000u | icon.Pixel(x, y));
+    return items;
+}
+
+// The ICCCM properties: name, class, size hints with the asked position, input hint.
+void SetIcccmProperties(Display* d, Window w, const TApplication& app, const TForm& form) {
+    std::string caption = Latin1FromCp1252(form.Caption);
+    XTextProperty name{reinterpret_cast<unsigned char*>(caption.data()), XA_STRING, 8,
+                       caption.size()};
+    XSizeHints size{};
+    size.flags = USPosition | PPosition | PSize;
+    size.x = form.Left;
+    size.y = form.Top;
+    size.width = form.ClientWidth();
+    size.height = form.ClientHeight();
+    XWMHints hints{};
+    hints.flags = InputHint | StateHint;
+    hints.input = True;
+    hints.initial_state = NormalState;
+    std::string resName = Lower(app.Title);
+    std::string resClass = app.Title;
+    XClassHint windowClass{resName.data(), resClass.data()};
+    XSetWMProperties(d, w, &name, &name, nullptr, 0, &size, &hints, &windowClass);
+}
+
+// The EWMH properties and the close protocol.
+void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& app,
+                       const TForm& form) {
+    Display* d = display.Get();
+    const TAtoms& atoms = display.Atoms();
+    const std::string caption = Utf8FromCp1252(form.Caption);
+    XChangeProperty(d, w, atoms.NetWmName, atoms.Utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(caption.data()),
+                    static_cast<int>(caption.size()));
+    SetCardinals(d, w, atoms.WmProtocols, XA_ATOM, {atoms.WmDeleteWindow});
+    SetCardinals(d, w, atoms.NetWmPid, XA_CARDINAL, {static_cast<unsigned long>(getpid())});
+    if (!app.Icon.Empty()) SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, IconCardinals(app.Icon));
+}
+
+} // namespace
+
+Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form) {
+    Display* d = display.Get();
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = form.Color; // the visual stores 0x00RRGGBB as it is
+    attributes.bit_gravity = NorthWestGravity; // a resize keeps what is drawn in place
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    const Window w = XCreateWindow(
+        d, DefaultRootWindow(d), form.Left, form.Top, static_cast<unsigned>(form.ClientWidth()),
+        static_cast<unsigned>(form.ClientHeight()), 0, CopyFromParent, InputOutput,
+        CopyFromParent, CWBackPixel | CWBitGravity | CWEventMask, &attributes);
+    SetIcccmProperties(d, w, application, form);
+    SetEwmhProperties(display, w, application, form);
+    XMapWindow(d, w);
+    return w;
+}

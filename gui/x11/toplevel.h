@@ -1,0 +1,12 @@
+#pragma once
+#include "display.h"
+
+class TApplication;
+class TForm;
+
+// Creates the form's top-level window, tells the window manager what it needs (caption,
+// class, icon, the frame position asked for, the close protocol, the owning process) and
+// maps it. The window is ClientWidth x ClientHeight, filled with the form's colour wherever
+// nothing is drawn, and reports exposures, left-button presses and releases and pointer
+// motion.
+Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form);
