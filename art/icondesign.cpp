@@ -17,21 +17,21 @@ constexpr TColor Blue = RGB(0, 0, 255);
 constexpr TColor Olive = RGB(128, 128, 0);
 
 // Lengths in design units along the resistor's axis (u) and across it (v), from the centre.
-constexpr double CapCentre = 8; // the end caps are discs at u = -8 and u = 8
+constexpr double CapCentre = 8.5; // the end caps are discs at u = -8.5 and u = 8.5
 constexpr double CapRadius = 5.5;
-constexpr double WaistHalfLength = 8;
-constexpr double WaistHalfWidth = 4.2;
-constexpr double OutlineWidth = 1.1;
+constexpr double WaistHalfLength = 8.5;
+constexpr double WaistHalfWidth = 4;
+constexpr double OutlineWidth = 1;
 constexpr double LeadHalfWidth = 0.9;
 constexpr double LeadEnd = 20.5;
-constexpr double BandHalfWidth = 1.1;
+constexpr double BandHalfWidth = 1.2;
 
 struct TBand {
     double U;
     TColor Color;
 };
 // Brown, blue and red digits and a gold tolerance band, as near as 16 colours come.
-constexpr std::array<TBand, 4> Bands{{{-8.3, Maroon}, {-3.6, Blue}, {0.4, Red}, {8.0, Olive}}};
+constexpr std::array<TBand, 4> Bands{{{-8.8, Maroon}, {-4.4, Blue}, {-0.6, Red}, {8.6, Olive}}};
 
 double DiscDistance(double u, double v, double centre) {
     return std::sqrt((u - centre) * (u - centre) + v * v) - CapRadius;
