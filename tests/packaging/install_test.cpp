@@ -1,0 +1,126 @@
+#include "command.h"
+#include "staging.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kDesktopEntry = "usr/share/applications/ohmerly.desktop";
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+fs::path IconPath(int size, const std::string& name) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    return "usr/share/icons/hicolor/" + folder + "/apps/" + name + ".png";
+}
+
+// Width and height from a PNG file's header; nothing when the file is no PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const fs::path& file) {
+    std::array<unsigned char, 24> head{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+        return std::nullopt;
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (!std::equal(std::begin(signature), std::end(signature), head.begin()))
+        return std::nullopt;
+    const auto word = [&](int at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+               std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+    };
+    return std::pair{word(16), word(20)};
+}
+
+// The value of `key` in the [Desktop Entry] group of a desktop file; empty when missing.
+std::string DesktopKey(const fs::path& file, const std::string& key) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(key + "="))
+            return line.substr(key.size() + 1);
+    return {};
+}
+
+using Install = StagedInstall;
+
+TEST_F(Install, HoldsExactlyTheProgramAndItsDesktopFiles) {
+    std::map<std::string, std::string> expected = {
+        {"usr/bin/ohmerly", "rwxr-xr-x"},
+        {kDesktopEntry, "rw-r--r--"},
+        {"usr/share/metainfo/example.brenlow.Ohmerly.metainfo.xml", "rw-r--r--"},
+        {"usr/share/man/man1/ohmerly.1", "rw-r--r--"},
+    };
+    for (int size : kIconSizes)
+        expected[IconPath(size, "ohmerly")] = "rw-r--r--";
+    EXPECT_EQ(ListFiles(Root()), expected);
+}
+
+TEST_F(Install, EachIconHasTheSizeOfItsFolder) {
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const auto found = PngSize(Root() / IconPath(size, "ohmerly"));
+        ASSERT_TRUE(found) << "not a PNG file";
+        EXPECT_EQ(found->first, static_cast<std::uint32_t>(size));
+        EXPECT_EQ(found->second, static_cast<std::uint32_t>(size));
+    }
+}
+
+// A menu entry whose program or icon name misses the installed file starts nothing or
+// shows a blank icon, and both validators accept it.
+TEST_F(Install, DesktopEntryNamesTheInstalledProgramAndIcon) {
+    const fs::path entry = Root() / kDesktopEntry;
+    const std::string exec = DesktopKey(entry, "Exec");
+    EXPECT_TRUE(fs::is_regular_file(Root() / "usr/bin" / exec)) << "Exec=" << exec;
+    const std::string icon = DesktopKey(entry, "Icon");
+    for (int size : kIconSizes)
+        EXPECT_TRUE(fs::is_regular_file(Root() / IconPath(size, icon)))
+            << "Icon=" << icon << " at " << size;
+}
+
+struct Validator {
+    const char* name;
+    const char* command; // run in the staged root
+    bool silent;         // whether any output at all is a failure
+};
+
+const Validator kValidators[] = {
+    {"DesktopEntry", "desktop-file-validate usr/share/applications/ohmerly.desktop 2>&1", true},
+    {"Metainfo",
+     "appstreamcli validate --no-net usr/share/metainfo/example.brenlow.Ohmerly.metainfo.xml 2>&1",
+     false},
+    // Also checks that the metadata's desktop entry is installed beside it.
+    {"MetainfoInTree", "appstreamcli validate-tree --no-net . 2>&1", false},
+    // The rendered page goes nowhere; every warning of the formatter is kept.
+    {"ManualPage",
+     "LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "
+     "usr/share/man/man1/ohmerly.1 2>&1 >/dev/null",
+     true},
+};
+
+void PrintTo(const Validator& v, std::ostream* out) {
+    *out << v.name;
+}
+
+class InstalledFile : public StagedInstall, public ::testing::WithParamInterface<Validator> {};
+
+TEST_P(InstalledFile, PassesItsValidator) {
+    const CommandResult r = RunCommand("cd " + ShellQuote(Root()) + " && " + GetParam().command);
+    EXPECT_EQ(r.status, 0) << r.output;
+    if (GetParam().silent) {
+        EXPECT_EQ(r.output, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Validators, InstalledFile, ::testing::ValuesIn(kValidators),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
