@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,8 +64,9 @@ TEST_P(Button, DrawsTheMiniatureResistorAndNothingElse) {
         for (int x = 0; x < b.Width(); ++x) {
             const bool inside = std::any_of(std::begin(drawn), std::end(drawn),
                                             [&](const TBlock& d) { return InBlock(d, x, y); });
-            if (!inside)
+            if (!inside) {
                 EXPECT_EQ(b.Pixel(x, y), White) << x << "," << y;
+            }
         }
     EXPECT_EQ(b.Pixel(14, 12), Outline);
     EXPECT_EQ(b.Pixel(75, 12), Outline);
