@@ -3,6 +3,17 @@
 #include "image.h"
 
 #include <algorithm>
+#include <climits>
+
+namespace {
+
+// v in pixels from `origin`, saturated: pointer positions may be any int.
+int Offset(int v, int origin) {
+    const long long offset = static_cast<long long>(v) - origin;
+    return static_cast<int>(std::clamp<long long>(offset, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 TForm::TForm(int clientWidth, int clientHeight) : client_(clientWidth, clientHeight, clWhite) {}
 
@@ -27,7 +38,7 @@ void TForm::MouseMove(int x, int y) {
         return;
     }
     TRect b = target->BoundsRect();
-    if (target->OnMouseMove) target->OnMouseMove(x - b.Left, y - b.Top);
+    if (target->OnMouseMove) target->OnMouseMove(Offset(x, b.Left), Offset(y, b.Top));
 }
 
 void TForm::MouseDown(int x, int y) {
