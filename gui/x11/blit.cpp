@@ -6,7 +6,8 @@
 
 void PutPixels(Display* d, Window w, const TBitmap& bitmap, const TRect& r) {
     const TRect shown = Intersect(r, bitmap.Bounds());
-    if (shown.IsEmpty()) return;
+    if (shown.IsEmpty())
+        return;
     // An image header over the whole bitmap, in our byte order: Xlib swaps if the server's
     // differs, sends only the sub-rectangle, and never writes to or frees the pixels.
     XImage image{};
@@ -24,7 +25,8 @@ void PutPixels(Display* d, Window w, const TBitmap& bitmap, const TRect& r) {
     image.red_mask = 0xFF0000;
     image.green_mask = 0xFF00;
     image.blue_mask = 0xFF;
-    if (!XInitImage(&image)) return;
+    if (!XInitImage(&image))
+        return;
     XPutImage(d, w, DefaultGC(d, DefaultScreen(d)), &image, shown.Left, shown.Top, shown.Left,
               shown.Top, static_cast<unsigned>(shown.Width()),
               static_cast<unsigned>(shown.Height()));

@@ -21,7 +21,8 @@ int LostConnection(Display*) {
 
 std::string OpenFailure() {
     const char* name = XDisplayName(nullptr);
-    if (*name == '\0') return "cannot open display: DISPLAY is not set";
+    if (*name == '\0')
+        return "cannot open display: DISPLAY is not set";
     return std::string("cannot open display ") + name;
 }
 
@@ -52,7 +53,8 @@ TDisplay::TDisplay() {
 }
 
 TDisplay::~TDisplay() {
-    if (display_) XCloseDisplay(display_);
+    if (display_)
+        XCloseDisplay(display_);
 }
 
 bool TDisplay::HasBitmapVisual() const {
@@ -65,7 +67,8 @@ bool TDisplay::HasBitmapVisual() const {
     XPixmapFormatValues* formats = XListPixmapFormats(display_, &count);
     bool fourBytes = false;
     for (int i = 0; i < count; ++i)
-        if (formats[i].depth == 24) fourBytes = formats[i].bits_per_pixel == 32;
+        if (formats[i].depth == 24)
+            fourBytes = formats[i].bits_per_pixel == 32;
     XFree(formats);
     return fourBytes;
 }

@@ -18,7 +18,7 @@ struct TAtoms {
 // From the moment it is open, a lost connection writes one line to standard error and
 // ends the process with status 1.
 class TDisplay {
-public:
+  public:
     // Connects; on failure Get() is null and Error() says why, in a few words.
     TDisplay();
     ~TDisplay();
@@ -29,7 +29,7 @@ public:
     const TAtoms& Atoms() const { return atoms_; }
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     bool HasBitmapVisual() const;
 
     Display* display_ = nullptr;

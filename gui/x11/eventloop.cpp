@@ -16,7 +16,8 @@ XMotionEvent LatestMotion(Display* d, XMotionEvent motion) {
     XEvent next;
     while (XEventsQueued(d, QueuedAfterReading) > 0) {
         XPeekEvent(d, &next);
-        if (next.type != MotionNotify) break;
+        if (next.type != MotionNotify)
+            break;
         XNextEvent(d, &next);
         motion = next.xmotion;
     }
@@ -24,7 +25,8 @@ XMotionEvent LatestMotion(Display* d, XMotionEvent motion) {
 }
 
 void PutChanges(Display* d, Window w, TForm& form) {
-    for (const TRect& r : form.Update()) PutPixels(d, w, form.Client(), r);
+    for (const TRect& r : form.Update())
+        PutPixels(d, w, form.Client(), r);
 }
 
 } // namespace
@@ -47,17 +49,20 @@ int RunEventLoop(const TDisplay& display, Window w, TForm& form) {
             break;
         }
         case ButtonPress:
-            if (e.xbutton.button != Button1) break;
+            if (e.xbutton.button != Button1)
+                break;
             form.MouseDown(e.xbutton.x, e.xbutton.y);
             PutChanges(d, w, form);
             break;
         case ButtonRelease:
-            if (e.xbutton.button != Button1) break;
+            if (e.xbutton.button != Button1)
+                break;
             form.MouseUp(e.xbutton.x, e.xbutton.y);
             PutChanges(d, w, form);
             break;
         case ClientMessage:
-            if (IsCloseRequest(e.xclient, display.Atoms())) return 0;
+            if (IsCloseRequest(e.xclient, display.Atoms()))
+                return 0;
             break;
         }
     }

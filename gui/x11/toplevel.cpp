@@ -14,7 +14,8 @@
 namespace {
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -31,7 +32,8 @@ std::vector<unsigned long> IconCardinals(const TBitmap& icon) {
     std::vector<unsigned long> items{static_cast<unsigned long>(icon.Width()),
                                      static_cast<unsigned long>(icon.Height())};
     for (int y = 0; y < icon.Height(); ++y)
-        for (int x = 0; x < icon.Width(); ++x) items.push_back(0xFF000000u | icon.Pixel(x, y));
+        for (int x = 0; x < icon.Width(); ++x)
+            items.push_back(0xFF000000u | icon.Pixel(x, y));
     return items;
 }
 
@@ -67,7 +69,8 @@ void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& ap
                     static_cast<int>(caption.size()));
     SetCardinals(d, w, atoms.WmProtocols, XA_ATOM, {atoms.WmDeleteWindow});
     SetCardinals(d, w, atoms.NetWmPid, XA_CARDINAL, {static_cast<unsigned long>(getpid())});
-    if (!app.Icon.Empty()) SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, IconCardinals(app.Icon));
+    if (!app.Icon.Empty())
+        SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, IconCardinals(app.Icon));
 }
 
 } // namespace
@@ -75,13 +78,13 @@ void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& ap
 Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form) {
     Display* d = display.Get();
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = form.Color; // the visual stores 0x00RRGGBB as it is
+    attributes.background_pixel = form.Color;  // the visual stores 0x00RRGGBB as it is
     attributes.bit_gravity = NorthWestGravity; // a resize keeps what is drawn in place
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
     const Window w = XCreateWindow(
         d, DefaultRootWindow(d), form.Left, form.Top, static_cast<unsigned>(form.ClientWidth()),
-        static_cast<unsigned>(form.ClientHeight()), 0, CopyFromParent, InputOutput,
-        CopyFromParent, CWBackPixel | CWBitGravity | CWEventMask, &attributes);
+        static_cast<unsigned>(form.ClientHeight()), 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWBackPixel | CWBitGravity | CWEventMask, &attributes);
     SetIcccmProperties(d, w, application, form);
     SetEwmhProperties(display, w, application, form);
     XMapWindow(d, w);

@@ -17,7 +17,7 @@ namespace {
 // connecting thread until the join and the event loop after it, and the join orders every
 // access of the one before every access of the other.
 class TX11Host final : public THost {
-public:
+  public:
     ~TX11Host() override { Join(); }
 
     void Open() override {
@@ -25,7 +25,8 @@ public:
     }
 
     int Run(const TApplication& application, TForm& form) override {
-        if (!connecting_.joinable() && !display_) Open();
+        if (!connecting_.joinable() && !display_)
+            Open();
         Join();
         if (!display_->Get()) {
             std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
@@ -38,9 +39,10 @@ public:
         return RunEventLoop(*display_, w, form);
     }
 
-private:
+  private:
     void Join() {
-        if (connecting_.joinable()) connecting_.join();
+        if (connecting_.joinable())
+            connecting_.join();
     }
 
     std::unique_ptr<TDisplay> display_;
@@ -49,4 +51,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<THost> MakeX11Host() { return std::make_unique<TX11Host>(); }
+std::unique_ptr<THost> MakeX11Host() {
+    return std::make_unique<TX11Host>();
+}

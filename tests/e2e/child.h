@@ -1,0 +1,37 @@
+#pragma once
+// A program started for a test, with an environment of the test's choosing and its
+// standard error kept for reading.
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// This process's environment with `name` set to `value`, or removed when there is none.
+std::vector<std::string> EnvironmentWith(const std::string& name,
+                                         const std::optional<std::string>& value);
+
+class TChild {
+  public:
+    // Starts argv[0] (a path) with exactly the environment `env` ("NAME=value" items).
+    // Running() is false if it could not be started.
+    TChild(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+    // Kills the program if it is still running.
+    ~TChild();
+    TChild(const TChild&) = delete;
+    TChild& operator=(const TChild&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    bool Running() const { return pid_ > 0 && !status_; }
+    // Waits up to `timeout` for the program to end; its wait status, or nothing while it
+    // still runs.
+    std::optional<int> Wait(std::chrono::milliseconds timeout);
+    // Everything the program has written to its standard error so far.
+    std::string Stderr() const;
+
+  private:
+    pid_t pid_ = -1;
+    int stderr_ = -1; // an anonymous file that the program's standard error goes to
+    std::optional<int> status_;
+};

@@ -1,0 +1,76 @@
+// How the real program ends: asked to close, its server gone, or no usable display.
+#include "realwindow.h"
+
+#include <sys/wait.h>
+
+#include <optional>
+
+namespace {
+
+::testing::AssertionResult ExitedWith(const std::optional<int>& status, int code) {
+    if (!status)
+        return ::testing::AssertionFailure() << "still running";
+    if (!WIFEXITED(*status))
+        return ::testing::AssertionFailure() << "ended by signal " << WTERMSIG(*status);
+    if (WEXITSTATUS(*status) != code)
+        return ::testing::AssertionFailure() << "exit status " << WEXITSTATUS(*status);
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST_F(RealWindow, EndsWithStatusZeroWhenTheWindowManagerClosesIt) {
+    const Window w = StartAndFind();
+    ASSERT_NE(w, 0u);
+    const TBitmap picture = StartupPicture(0);
+    ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, picture, kPatience), picture));
+    x_->RequestClose(w);
+    EXPECT_TRUE(ExitedWith(program_->Wait(kPatience), 0));
+    EXPECT_EQ(program_->Stderr(), "");
+}
+
+TEST_F(RealWindow, EndsWithinASecondWhenTheServerDies) {
+    const Window w = StartAndFind();
+    ASSERT_NE(w, 0u);
+    const TBitmap picture = StartupPicture(0);
+    ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, picture, kPatience), picture));
+    x_.reset(); // our own connection goes down with the server too
+    xvfb_->Kill();
+    EXPECT_TRUE(ExitedWith(program_->Wait(1s), 1));
+    EXPECT_EQ(program_->Stderr(), "ohmerly: lost the connection to the X server\n");
+}
+
+struct TNoDisplay {
+    const char* name;
+    std::optional<std::string> display;
+    const char* message;
+};
+
+void PrintTo(const TNoDisplay& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WithoutADisplay : public ::testing::TestWithParam<TNoDisplay> {};
+
+TEST_P(WithoutADisplay, WritesOneLineAndExitsWithStatusOne) {
+    TChild program({OHMERLY_PROGRAM}, EnvironmentWith("DISPLAY", GetParam().display));
+    EXPECT_TRUE(ExitedWith(program.Wait(kPatience), 1));
+    EXPECT_EQ(program.Stderr(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WithoutADisplay,
+    ::testing::Values(TNoDisplay{"Unset", std::nullopt,
+                                 "ohmerly: cannot open display: DISPLAY is not set\n"},
+                      TNoDisplay{"NoServer", ":65432", "ohmerly: cannot open display :65432\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OnADisplayOfSixteenBits, TheProgramRefusesWithOneLineAndStatusOne) {
+    if (!TXvfb::Installed())
+        GTEST_SKIP() << "Xvfb not installed";
+    TXvfb xvfb(16);
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    TChild program({OHMERLY_PROGRAM}, EnvironmentWith("DISPLAY", xvfb.Display()));
+    EXPECT_TRUE(ExitedWith(program.Wait(kPatience), 1));
+    EXPECT_EQ(program.Stderr(), "ohmerly: the display's default visual is not 24-bit TrueColor\n");
+}
