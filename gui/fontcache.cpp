@@ -1,0 +1,147 @@
+#include "fontcache.h"
+
+#include "fontmatch.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void NoUsableFont() {
+    std::fputs("ohmerly: no usable font found\n", stderr);
+    std::exit(1);
+}
+
+// 26.6 fixed point to whole pixels.
+int Pixels(FT_Pos pos) {
+    return static_cast<int>((pos + 32) >> 6);
+}
+
+// A face we can draw with: scalable, and with a Unicode character map.
+bool Usable(FT_Face face) {
+    return FT_IS_SCALABLE(face) && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+}
+
+class TFontCache {
+  public:
+    TFontCache() {
+        if (FT_Init_FreeType(&library_) != 0)
+            NoUsableFont();
+    }
+    TFontCache(const TFontCache&) = delete;
+    TFontCache& operator=(const TFontCache&) = delete;
+    ~TFontCache() {
+        sized_.clear(); // sizes belong to their faces: release them first
+        for (auto& [file, face] : files_)
+            FT_Done_Face(face);
+        FT_Done_FreeType(library_);
+    }
+
+    TSizedFace& Get(const TFont& font) {
+        auto named = byName_.find(font.Name);
+        if (named == byName_.end())
+            named = byName_.emplace(font.Name, Open(font.Name)).first;
+        std::pair key{named->second, EmPixels(font.Size)};
+        auto sized = sized_.find(key);
+        if (sized == sized_.end())
+            sized = sized_.emplace(key, std::make_unique<TSizedFace>(key.first, key.second)).first;
+        return *sized->second;
+    }
+
+  private:
+    // The first usable face in fontconfig's ranking for the family; a file already open
+    // for another family is shared.
+    FT_Face Open(const std::string& family) {
+        for (const TFontFile& file : FontFilesFor(family)) {
+            std::pair key{file.Path, file.Index};
+            if (auto open = files_.find(key); open != files_.end())
+                return open->second;
+            FT_Face face = nullptr;
+            if (FT_New_Face(library_, file.Path.c_str(), file.Index, &face) != 0)
+                continue;
+            if (!Usable(face)) {
+                FT_Done_Face(face);
+                continue;
+            }
+            files_.emplace(key, face);
+            return face;
+        }
+        NoUsableFont();
+    }
+
+    FT_Library library_ = nullptr;
+    std::map<std::pair<std::string, int>, FT_Face> files_;
+    std::map<std::string, FT_Face> byName_;
+    std::map<std::pair<FT_Face, int>, std::unique_ptr<TSizedFace>> sized_;
+};
+
+TFontCache& Cache() {
+    static TFontCache cache;
+    return cache;
+}
+
+} // namespace
+
+int EmPixels(int points) {
+    if (points <= 0)
+        return 1;
+    long long em = (points * 96LL + 36) / 72; // MulDiv(points, 96, 72)
+    return static_cast<int>(std::clamp(em, 1LL, static_cast<long long>(kMaxEmPixels)));
+}
+
+TSizedFace::TSizedFace(FT_Face face, int emPixels) : face_(face) {
+    if (FT_New_Size(face_, &size_) != 0 || FT_Activate_Size(size_) != 0 ||
+        FT_Set_Pixel_Sizes(face_, 0, emPixels) != 0)
+        NoUsableFont();
+    ascent_ = Pixels(size_->metrics.ascender);
+    lineHeight_ = ascent_ - Pixels(size_->metrics.descender);
+}
+
+TSizedFace::~TSizedFace() {
+    FT_Done_Size(size_);
+}
+
+const TGlyph& TSizedFace::Glyph(char32_t code) {
+    auto found = glyphs_.find(code);
+    if (found != glyphs_.end())
+        return found->second;
+    return glyphs_.emplace(code, Render(code)).first->second;
+}
+
+TGlyph TSizedFace::Render(char32_t code) {
+    TGlyph glyph;
+    FT_Activate_Size(size_);
+    // Outlines only: embedded bitmaps would bring one-bit glyphs without anti-aliasing.
+    if (FT_Load_Char(face_, code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+        return glyph;
+    FT_GlyphSlot slot = face_->glyph;
+    glyph.Advance = Pixels(slot->advance.x);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
+        slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph.Left = slot->bitmap_left;
+    glyph.Top = slot->bitmap_top;
+    glyph.Width = static_cast<int>(bitmap.width);
+    glyph.Height = static_cast<int>(bitmap.rows);
+    glyph.Coverage.resize(static_cast<std::size_t>(glyph.Width) * glyph.Height);
+    // A negative pitch stores the bottom row first.
+    const unsigned char* top =
+        bitmap.pitch >= 0 ? bitmap.buffer : bitmap.buffer - bitmap.pitch * (glyph.Height - 1);
+    for (int y = 0; y < glyph.Height; ++y)
+        std::copy_n(top + y * bitmap.pitch, glyph.Width, &glyph.Coverage[y * glyph.Width]);
+    return glyph;
+}
+
+TSizedFace& SizedFaceFor(const TFont& font) {
+    return Cache().Get(font);
+}

@@ -1,0 +1,45 @@
+#include "fontmatch.h"
+
+#include "fontconfig.h"
+
+#include <memory>
+
+namespace {
+
+using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// A request for a regular face of the family, with the configuration's substitutions
+// (aliases such as sans-serif) and defaults applied, as fontconfig's matcher wants it.
+TPattern Request(FcConfig* config, const std::string& family) {
+    TPattern pattern(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    return pattern;
+}
+
+} // namespace
+
+std::vector<TFontFile> FontFilesFor(const std::string& family) {
+    std::vector<TFontFile> files;
+    FcConfig* config = FontConfig();
+    if (!config)
+        return files;
+    TPattern request = Request(config, family);
+    FcResult result;
+    // Untrimmed: a font whose characters another one already covers is still a fallback
+    // when the better one cannot be opened.
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> ranked(
+        FcFontSort(config, request.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+    if (!ranked)
+        return files;
+    for (int i = 0; i < ranked->nfont; ++i) {
+        FcChar8* path = nullptr;
+        int index = 0;
+        if (FcPatternGetString(ranked->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(ranked->fonts[i], FC_INDEX, 0, &index);
+        files.push_back({reinterpret_cast<const char*>(path), index});
+    }
+    return files;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Comparing pictures in tests: a mismatch writes both pictures as PNG files next to the
+// test binary, so that a person can look at what went wrong.
+#include "bitmap.h"
+#include "png.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+inline std::string PicturePath(const std::string& name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png"))
+        .string();
+}
+
+// Succeeds when both pictures hold the same pixels; otherwise writes NAME-actual.png and
+// NAME-expected.png and says where.
+inline ::testing::AssertionResult SamePicture(const TBitmap& actual, const TBitmap& expected,
+                                              const std::string& name) {
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    std::string a = PicturePath(name + "-actual"), e = PicturePath(name + "-expected");
+    WritePng(actual, a);
+    WritePng(expected, e);
+    return ::testing::AssertionFailure() << "pictures differ: see " << a << " and " << e;
+}
+
+// Writes the picture as NAME.png and returns a note naming it, for a failure message.
+inline std::string SavePicture(const TBitmap& picture, const std::string& name) {
+    std::string path = PicturePath(name);
+    WritePng(picture, path);
+    return "picture: " + path;
+}
