@@ -1,0 +1,13 @@
+#pragma once
+// Pixel-exact comparison of a picture with its golden image tests/art/golden/<name>.png.
+#include "bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Success when `actual` equals the golden image pixel for pixel. On a mismatch (or a
+// missing golden image) writes <name>.actual.png and <name>.diff.png next to the test
+// binary: the diff shows equal pixels pale and differing ones in magenta. With
+// OHMERLY_UPDATE_GOLDEN=1 in the environment it writes `actual` as the new golden image.
+testing::AssertionResult MatchesGolden(const std::string& name, const TBitmap& actual);

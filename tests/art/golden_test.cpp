@@ -1,0 +1,53 @@
+// Every picture without text, pixel for pixel against its reviewed golden image; see
+// golden/README.md for how to look at a difference and how to accept a new picture.
+#include "buttonart.h"
+#include "chartart.h"
+#include "golden.h"
+#include "icon.h"
+#include "resistorart.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct TPicture {
+    const char* Name;
+    std::function<TBitmap()> Draw;
+};
+
+const TPicture Pictures[] = {
+    {"resistor-five-band", [] { return DrawResistor(false); }},
+    {"resistor-four-band", [] { return DrawResistor(true); }},
+    {"chart-first-digit", [] { return DrawChart(TChart::FirstDigit); }},
+    {"chart-digit", [] { return DrawChart(TChart::Digit); }},
+    {"chart-multiplier", [] { return DrawChart(TChart::Multiplier); }},
+    {"chart-tolerance", [] { return DrawChart(TChart::Tolerance); }},
+    {"button-four-band-coloured", [] { return DrawModeButton(true, true); }},
+    {"button-four-band-grey", [] { return DrawModeButton(true, false); }},
+    {"button-five-band-coloured", [] { return DrawModeButton(false, true); }},
+    {"button-five-band-grey", [] { return DrawModeButton(false, false); }},
+    {"icon-32", [] { return DrawIcon(32); }},
+};
+
+void PrintTo(const TPicture& picture, std::ostream* os) {
+    *os << picture.Name;
+}
+
+class Golden : public testing::TestWithParam<TPicture> {};
+
+TEST_P(Golden, PictureMatchesItsGoldenImage) {
+    EXPECT_TRUE(MatchesGolden(GetParam().Name, GetParam().Draw()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPictureWithoutText, Golden, testing::ValuesIn(Pictures),
+                         [](const testing::TestParamInfo<TPicture>& info) {
+                             std::string name = info.param.Name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+} // namespace
