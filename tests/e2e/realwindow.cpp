@@ -1,7 +1,5 @@
 #include "realwindow.h"
 
-#include "application.h"
-#include "fmres.h"
 #include "font.h"
 #include "png.h"
 
@@ -27,11 +25,24 @@ std::string PictureFile(const char* kind) {
 
 } // namespace
 
-TBitmap StartupPicture(int paramCount) {
-    TApplication app;
-    TfmRes& fm = app.CreateForm<TfmRes>(TStartup{paramCount, IsFontInstalled, CurrentYear()});
-    app.Run();
-    return fm.Client();
+THeadlessWindow::THeadlessWindow(int paramCount)
+    : fm_(app_.CreateForm<TfmRes>(TStartup{paramCount, IsFontInstalled, CurrentYear()})) {
+    app_.Run(); // without a host: shows and composes the form
+}
+
+void THeadlessWindow::Move(int x, int y) {
+    fm_.MouseMove(x, y);
+    fm_.Update();
+}
+
+void THeadlessWindow::Press(int x, int y) {
+    fm_.MouseDown(x, y);
+    fm_.Update();
+}
+
+void THeadlessWindow::Release(int x, int y) {
+    fm_.MouseUp(x, y);
+    fm_.Update();
 }
 
 TBitmap Crop(const TBitmap& b, const TRect& r) {

@@ -1,0 +1,88 @@
+// The real pointer, driven through XTest: moves and left-button presses and releases reach
+// the form in client pixels, and while the button is held, also outside the window.
+#include "realwindow.h"
+
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+struct TStep {
+    enum { Move, Press, Release } action;
+    int x = 0, y = 0;    // client pixels, for a move
+    unsigned button = 1; // for a press or release
+};
+
+struct TJourney {
+    const char* name;
+    std::vector<TStep> steps;
+};
+
+void PrintTo(const TJourney& j, std::ostream* os) {
+    *os << j.name;
+}
+
+// The middle of swatch `row` of the chart at `chartLeft`.
+TStep OnSwatch(int chartLeft, int row) {
+    return {TStep::Move, chartLeft + 7, 80 + row * 15 + 7};
+}
+
+const TStep kPress{TStep::Press};
+const TStep kRelease{TStep::Release};
+
+// The headless window after the same journey; only the left button reaches the form.
+TBitmap HeadlessAfter(const std::vector<TStep>& steps) {
+    THeadlessWindow window;
+    int x = 0, y = 0;
+    for (const TStep& s : steps) {
+        if (s.action == TStep::Move)
+            window.Move(x = s.x, y = s.y);
+        if (s.button != 1)
+            continue;
+        if (s.action == TStep::Press)
+            window.Press(x, y);
+        if (s.action == TStep::Release)
+            window.Release(x, y);
+    }
+    return window.Picture();
+}
+
+} // namespace
+
+class RealPointer : public RealWindow, public ::testing::WithParamInterface<TJourney> {};
+
+TEST_P(RealPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
+    const Window w = StartAndFind();
+    ASSERT_NE(w, 0u);
+    const TBitmap start = StartupPicture(0);
+    ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, start, kPatience), start));
+    Display* d = x_->Get();
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(d, w, &a));
+    for (const TStep& s : GetParam().steps) {
+        if (s.action == TStep::Move)
+            XTestFakeMotionEvent(d, -1, a.x + s.x, a.y + s.y, 0);
+        else
+            XTestFakeButtonEvent(d, s.button, s.action == TStep::Press, 0);
+    }
+    XSync(d, False);
+    const TBitmap expected = HeadlessAfter(GetParam().steps);
+    ASSERT_NE(expected, start) << "a journey that changes nothing shows nothing";
+    EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
+}
+
+// Image2 (first digit) has its left edge at 71, Image6 (tolerance) at 162.
+INSTANTIATE_TEST_SUITE_P(
+    , RealPointer,
+    ::testing::Values(
+        TJourney{"HoverWritesTheLabel", {OnSwatch(162, 10)}},
+        TJourney{"ManyMovesEndWhereThePointerStops",
+                 {OnSwatch(71, 1), OnSwatch(71, 2), OnSwatch(71, 3), OnSwatch(162, 2)}},
+        TJourney{"ClickPaintsTheBand", {OnSwatch(71, 4), kPress, kRelease}},
+        TJourney{"HeldButtonFollowsThePointerOutOfTheWindow",
+                 {OnSwatch(71, 4), kPress, {TStep::Move, -60, 80 + 7 * 15 + 7}, kRelease}},
+        TJourney{"RightButtonClicksNothing",
+                 {OnSwatch(71, 4),
+                  {TStep::Press, 0, 0, 3},
+                  {TStep::Release, 0, 0, 3},
+                  OnSwatch(162, 2)}}),
+    [](const auto& info) { return std::string(info.param.name); });
