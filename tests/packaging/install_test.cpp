@@ -1,4 +1,5 @@
 #include "command.h"
+#include "desktopentry.h"
 #include "staging.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kDesktopEntry = "usr/share/applications/ohmerly.desktop";
 const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 fs::path IconPath(int size, const std::string& name) {
@@ -39,15 +39,6 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const fs::path& f
                std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
     };
     return std::pair{word(16), word(20)};
-}
-
-// The value of `key` in the [Desktop Entry] group of a desktop file; empty when missing.
-std::string DesktopKey(const fs::path& file, const std::string& key) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with(key + "="))
-            return line.substr(key.size() + 1);
-    return {};
 }
 
 using Install = StagedInstall;
