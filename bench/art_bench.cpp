@@ -1,0 +1,68 @@
+// Drawing the pictures the main window is laid out with, as it does before it is shown:
+// every picture together, and each one alone.
+#include "buttonart.h"
+#include "chartart.h"
+#include "icon.h"
+#include "namecolumnart.h"
+#include "resistorart.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Everything the window and its icon draw: both resistors, the four charts, the name
+// column, the four button pictures and the 32-pixel icon.
+void DrawEveryPicture() {
+    benchmark::DoNotOptimize(DrawResistor(false));
+    benchmark::DoNotOptimize(DrawResistor(true));
+    for (TChart chart : {TChart::FirstDigit, TChart::Digit, TChart::Multiplier, TChart::Tolerance})
+        benchmark::DoNotOptimize(DrawChart(chart));
+    benchmark::DoNotOptimize(DrawColorNames());
+    for (bool fourBand : {true, false})
+        for (bool coloured : {true, false})
+            benchmark::DoNotOptimize(DrawModeButton(fourBand, coloured));
+    benchmark::DoNotOptimize(DrawIcon(32));
+}
+
+// The first call also opens the face and fills the glyph cache, which the window pays once.
+void BM_EveryPicture(benchmark::State& state) {
+    DrawEveryPicture();
+    for (auto _ : state)
+        DrawEveryPicture();
+}
+BENCHMARK(BM_EveryPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_Resistor(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawResistor(false));
+}
+BENCHMARK(BM_Resistor);
+
+void BM_Chart(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawChart(TChart::Tolerance));
+}
+BENCHMARK(BM_Chart);
+
+void BM_ColorNames(benchmark::State& state) {
+    DrawColorNames();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawColorNames());
+}
+BENCHMARK(BM_ColorNames);
+
+void BM_ModeButton(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawModeButton(false, true));
+}
+BENCHMARK(BM_ModeButton);
+
+// The window's icon, and the largest one a desktop installs (drawn once, at build time).
+void BM_Icon(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawIcon(size));
+}
+BENCHMARK(BM_Icon)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+} // namespace
