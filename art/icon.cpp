@@ -6,7 +6,8 @@ namespace {
 
 // Samples per pixel along each axis where the icon is anti-aliased.
 constexpr int Supersampling = 4;
-constexpr int PaletteSize = 32;
+// The window's icon, drawn in the 16 standard colours alone.
+constexpr int PaletteIconSize = 32;
 
 // The mean of samples x samples design points spread evenly over pixel (px, py).
 TColor PixelColor(int px, int py, double unitsPerPixel, int samples) {
@@ -32,7 +33,7 @@ TBitmap DrawIcon(int size) {
         return {};
     TBitmap icon(size, size);
     // One sample per pixel keeps the palette picture to the design's own 16 colours.
-    const int samples = size == PaletteSize ? 1 : Supersampling;
+    const int samples = size == PaletteIconSize ? 1 : Supersampling;
     const double unitsPerPixel = IconDesignSize / size;
     for (int y = 0; y < icon.Height(); ++y) {
         TColor* row = icon.Row(y);
