@@ -4,7 +4,7 @@
 #include "chartart.h"
 #include "icon.h"
 #include "namecolumnart.h"
-#include "png.h"
+#include "pngfile.h"
 #include "resistorart.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "golden.h"
 
-#include "png.h"
+#include "pngfile.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "realwindow.h"
 
 #include "font.h"
-#include "png.h"
+#include "pngfile.h"
 
 #include <ctime>
 

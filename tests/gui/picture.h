@@ -2,7 +2,7 @@
 // Comparing pictures in tests: a mismatch writes both pictures as PNG files next to the
 // test binary, so that a person can look at what went wrong.
 #include "bitmap.h"
-#include "png.h"
+#include "pngfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // PNG files of bitmaps: what is written reads back pixel for pixel, and bad files read
 // as nothing instead of failing.
-#include "png.h"
+#include "pngfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "png.h"
+#include "pngfile.h"
 
 // By its versioned path: gui/ is on the include path, and its png.h would hide libpng's.
-#include <libpng16/png.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstring>
