@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <bit>
 #include <cstring>
 #include <thread>
 
@@ -10,6 +11,10 @@ namespace {
 
 int IgnoreError(Display*, XErrorEvent*) {
     return 0;
+}
+
+int NativeByteOrder() {
+    return std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
 }
 
 bool HasInstanceName(Display* d, Window w, const std::string& resName) {
@@ -71,10 +76,17 @@ TBitmap TXClient::Capture(Window w) {
                               static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
     if (!image)
         return {};
-    TBitmap b(a.width, a.height);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            b.SetPixel(x, y, static_cast<TColor>(XGetPixel(image, x, y) & 0xFFFFFF));
+    // The servers of the tests are 24-bit TrueColor: four bytes a pixel, in our order.
+    TBitmap b;
+    if (image->bits_per_pixel == 32 && image->byte_order == NativeByteOrder()) {
+        b = TBitmap(a.width, a.height);
+        for (int y = 0; y < a.height; ++y) {
+            const auto* row =
+                reinterpret_cast<const TColor*>(image->data + y * image->bytes_per_line);
+            for (int x = 0; x < a.width; ++x)
+                b.SetPixel(x, y, row[x] & 0xFFFFFF);
+        }
+    }
     XDestroyImage(image);
     return b;
 }

@@ -1,0 +1,228 @@
+// The real program on a virtual X server: wall time from exec to its first complete frame
+// and its peak resident memory then, next to two floor programs of ours measured in the
+// same run (floor_xlib: bare Xlib, one white frame; floor_text: also fontconfig, FreeType
+// and one line of text); and its CPU time while it sits idle with its window open.
+//
+// "First complete frame" as seen from outside, the same way for all three programs: the
+// runner hears of the program's window being mapped through SubstructureNotify on the
+// root window (nothing can show before), then reads the window back with XGetImage, as
+// fast as the server answers, until it shows the picture that program settles on. That
+// picture is learnt before timing, from a run left alone for a second. Each iteration
+// starts the three programs once, in turn, so that drift of the machine hits all alike.
+#include <benchmark/benchmark.h>
+
+#include "child.h"
+#include "xclient.h"
+#include "xvfb.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct TProgram {
+    const char* path;
+    TBitmap settled; // learnt before timing
+};
+
+struct TStart {
+    double ms;      // exec to first complete frame
+    double peakMiB; // VmHWM at that moment
+};
+
+// A number from a "Name:   value kB" line of /proc/<pid>/status.
+double StatusKiB(pid_t pid, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stod(line.substr(name.size() + 1));
+    return 0;
+}
+
+// User and system time of the whole process, in clock ticks.
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+// Nanoseconds the main thread has run on a CPU (the process's only thread once it shows
+// its window).
+double CpuNanoseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    schedstat >> ns;
+    return ns;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A virtual X server of the runner's own, and a connection to it that hears of every
+// top-level window mapped or destroyed.
+class TBench {
+  public:
+    TBench() : x_(xvfb_.Display()), env_(EnvironmentWith("DISPLAY", xvfb_.Display())) {
+        if (x_.Get())
+            XSelectInput(x_.Get(), DefaultRootWindow(x_.Get()), SubstructureNotifyMask);
+    }
+
+    bool Ready() const { return x_.Get() != nullptr; }
+
+    // Starts the program, waits a second for it to settle, and keeps what it shows.
+    bool Learn(TProgram& program) {
+        TChild child({program.path}, env_);
+        const Window w = WaitFor(MapNotify, 0, Clock::now() + 10s);
+        if (!w)
+            return false;
+        std::this_thread::sleep_for(1s);
+        program.settled = x_.Capture(w);
+        return !program.settled.Empty() && Close(child, w);
+    }
+
+    std::optional<TStart> Measure(const TProgram& program) {
+        const auto start = Clock::now();
+        TChild child({program.path}, env_);
+        const auto deadline = start + 10s;
+        const Window w = WaitFor(MapNotify, 0, deadline);
+        if (!w)
+            return {};
+        while (x_.Capture(w) != program.settled)
+            if (Clock::now() > deadline)
+                return {};
+        const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+        const TStart s{took.count(), StatusKiB(child.Pid(), "VmHWM") / 1024};
+        if (!Close(child, w))
+            return {};
+        return s;
+    }
+
+    // Starts the program and returns it once it shows its settled picture; null if not.
+    std::unique_ptr<TChild> Show(const TProgram& program) {
+        auto child = std::make_unique<TChild>(std::vector<std::string>{program.path}, env_);
+        const auto deadline = Clock::now() + 10s;
+        const Window w = WaitFor(MapNotify, 0, deadline);
+        if (!w)
+            return nullptr;
+        while (x_.Capture(w) != program.settled)
+            if (Clock::now() > deadline)
+                return nullptr;
+        return child;
+    }
+
+  private:
+    // Kills the program and waits until the server has destroyed its window, so that the
+    // next program starts on an empty screen.
+    bool Close(TChild& child, Window w) {
+        kill(child.Pid(), SIGKILL);
+        child.Wait(10s);
+        return WaitFor(DestroyNotify, w, Clock::now() + 10s) != 0;
+    }
+
+    // The window of the next event of `type` (for window `w`, if not 0); 0 at the deadline.
+    Window WaitFor(int type, Window w, Clock::time_point deadline) {
+        Display* d = x_.Get();
+        for (;;) {
+            while (!XPending(d)) {
+                const auto left =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+                pollfd p{ConnectionNumber(d), POLLIN, 0};
+                if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                    return 0;
+            }
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapNotify && type == MapNotify && (!w || e.xmap.window == w))
+                return e.xmap.window;
+            if (e.type == DestroyNotify && type == DestroyNotify &&
+                (!w || e.xdestroywindow.window == w))
+                return e.xdestroywindow.window;
+        }
+    }
+
+    TXvfb xvfb_;
+    TXClient x_;
+    std::vector<std::string> env_;
+};
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    TBench bench;
+    TProgram programs[] = {
+        {OHMERLY_FLOOR_XLIB, {}}, {OHMERLY_FLOOR_TEXT, {}}, {OHMERLY_PROGRAM, {}}};
+    if (!bench.Ready())
+        return state.SkipWithError("no Xvfb");
+    for (TProgram& p : programs)
+        if (!bench.Learn(p))
+            return state.SkipWithError("a program showed no window");
+    std::vector<double> ms[3], peak[3];
+    int turn = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) {
+            const int i = (turn + k) % 3;
+            const auto s = bench.Measure(programs[i]);
+            if (!s)
+                return state.SkipWithError("a program did not show its picture");
+            ms[i].push_back(s->ms);
+            peak[i].push_back(s->peakMiB);
+            if (i == 2)
+                state.SetIterationTime(s->ms / 1000);
+        }
+        ++turn;
+    }
+    state.counters["floor_xlib_ms"] = Median(ms[0]);
+    state.counters["floor_text_ms"] = Median(ms[1]);
+    state.counters["ohmerly_ms"] = Median(ms[2]);
+    state.counters["vs_floor_xlib"] = Median(ms[2]) / Median(ms[0]);
+    state.counters["vs_floor_text"] = Median(ms[2]) / Median(ms[1]);
+    state.counters["floor_text_MiB"] = Median(peak[1]);
+    state.counters["ohmerly_MiB"] = Median(peak[2]);
+}
+BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The CPU time the program uses over three seconds with its window open and nothing
+// happening, as the manual time; cpu_ticks is the kernel's count for the whole process.
+void BM_IdleWithTheWindowOpen(benchmark::State& state) {
+    TBench bench;
+    TProgram program{OHMERLY_PROGRAM, {}};
+    if (!bench.Ready() || !bench.Learn(program))
+        return state.SkipWithError("no window");
+    for (auto _ : state) {
+        const auto child = bench.Show(program);
+        if (!child)
+            return state.SkipWithError("the program did not show its picture");
+        const long ticks = CpuTicks(child->Pid());
+        const double ns = CpuNanoseconds(child->Pid());
+        std::this_thread::sleep_for(3s);
+        state.counters["cpu_ticks"] = static_cast<double>(CpuTicks(child->Pid()) - ticks);
+        state.SetIterationTime((CpuNanoseconds(child->Pid()) - ns) / 1e9);
+    }
+}
+BENCHMARK(BM_IdleWithTheWindowOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
