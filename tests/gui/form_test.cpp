@@ -107,6 +107,8 @@ TEST(FormCompose, FirstUpdateIsTheWholeClientThenOnlyWhatChanged) {
     EXPECT_EQ(f.Client().Pixel(9, 9), clWhite);
     EXPECT_TRUE(f.Update().empty());
 
+    f.b.Canvas(); // the first use creates b's white picture: all of b changes
+    EXPECT_EQ(f.Update(), (std::vector<TRect>{{30, 30, 60, 60}}));
     f.b.Canvas().Brush.Color = clNavy;
     f.b.Canvas().FillRect({2, 3, 5, 4});
     EXPECT_EQ(f.Update(), (std::vector<TRect>{{32, 33, 35, 34}}));
@@ -136,7 +138,7 @@ TEST(FormCompose, OverlappingChangesAreMergedIntoOneRectangle) {
     f.mute.SetPicture(TBitmap(20, 20, clRed));
     f.b.SetPicture(TBitmap(30, 30, clNavy)); // overlaps a, not mute
     const auto changed = f.Update();
-    EXPECT_EQ(changed, (std::vector<TRect>{{70, 10, 90, 30}, {10, 10, 60, 60}}));
+    EXPECT_EQ(changed, (std::vector<TRect>{{10, 10, 60, 60}, {70, 10, 90, 30}}));
 }
 
 } // namespace
