@@ -4,15 +4,26 @@
 
 #include <memory>
 
+#include <strings.h>
+
 namespace {
 
 using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// Families that fontconfig has no alias for, with the one whose metrics come closest.
+// Windows' classic dialog face is narrow; texts laid out for it (the result box) only fit
+// in a face as narrow as Arial, which fontconfig maps to a metric-compatible one.
+const char* MetricSubstitute(const std::string& family) {
+    return strcasecmp(family.c_str(), "MS Sans Serif") == 0 ? "Arial" : nullptr;
+}
 
 // A request for a regular face of the family, with the configuration's substitutions
 // (aliases such as sans-serif) and defaults applied, as fontconfig's matcher wants it.
 TPattern Request(FcConfig* config, const std::string& family) {
     TPattern pattern(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (const char* substitute = MetricSubstitute(family))
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(substitute));
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
