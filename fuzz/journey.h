@@ -1,0 +1,31 @@
+#pragma once
+// A pointer journey read off a fuzzer's bytes, one event at a time.
+//
+// Each event is an operation byte and its coordinates. Bits 0-1 of the byte: move, left
+// press, left release, or a click (move, press and release at one point). Bit 2 clear:
+// two 16-bit little-endian numbers, reduced to x in -20..399 and y in -20..299, around and
+// over the window; bit 2 set: two 32-bit little-endian numbers taken whole, any int.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+enum class TPointerAction { Move, Press, Release, Click };
+
+struct TPointerEvent {
+    TPointerAction Action;
+    int X, Y;
+};
+
+class TJourney {
+  public:
+    TJourney(const std::uint8_t* data, std::size_t size) : next_(data), end_(data + size) {}
+
+    // The next whole event; none once the bytes run out.
+    std::optional<TPointerEvent> Next();
+
+  private:
+    std::uint32_t Take(int bytes);
+
+    const std::uint8_t* next_;
+    const std::uint8_t* end_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// What must hold in the main window after any pointer event, whatever came before.
+#include "fmres.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TWindowChecks {
+  public:
+    // Draws the pristine pictures once, for every window checked later.
+    TWindowChecks();
+
+    // Aborts with one line naming the first thing that does not hold: a store picture
+    // drawn on, a band not in the colour the state holds, a result box not showing the
+    // state's value, a hover index that is not `hoverIndex`, a changed rectangle outside
+    // the client area or overlapping another.
+    void Check(const TfmRes& fm, int hoverIndex, const std::vector<TRect>& changed);
+
+  private:
+    void CheckStores(const TfmRes& fm) const;
+    void CheckResistor(const TfmRes& fm) const;
+    void CheckResultBox(const TfmRes& fm);
+    const TBitmap& ResultBox(const std::string& line);
+
+    TBandColorTable bandColor_;
+    TBitmap resistor_[2];                        // by FourBandMode
+    TBitmap buttons_[2][2];                      // by four-band picture, then coloured
+    std::map<std::string, TBitmap> resultBoxes_; // by line: few states have their own
+};
