@@ -201,7 +201,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     state.counters["floor_text_MiB"] = Median(peak[1]);
     state.counters["ohmerly_MiB"] = Median(peak[2]);
 }
-BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // The CPU time the program uses over three seconds with its window open and nothing
 // happening, as the manual time; cpu_ticks is the kernel's count for the whole process.
