@@ -21,12 +21,13 @@ class TX11Host final : public THost {
     ~TX11Host() override { Join(); }
 
     void Open() override {
+        if (connecting_.joinable() || display_)
+            return;
         connecting_ = std::thread([this] { display_ = std::make_unique<TDisplay>(); });
     }
 
     int Run(const TApplication& application, TForm& form) override {
-        if (!connecting_.joinable() && !display_)
-            Open();
+        Open(); // in case nobody did
         Join();
         if (!display_->Get()) {
             std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
