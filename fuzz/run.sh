@@ -34,8 +34,9 @@ for t in "${targets[@]}"; do
         status=1
         tail -n 60 "$work/log"
     fi
-    stats=$(grep -E '^#[0-9]+.*(DONE|cov:)' "$work/log" | tail -n 1 || true)
-    rate=$(grep -oE 'average_exec_per_sec: *[0-9]+' "$work/log" | grep -oE '[0-9]+$' || echo "?")
-    echo "fuzz $t: $result after ${seconds}s, $rate exec/s, ${stats#* }"
+    stat() { grep -oE "$1: *[0-9]+" "$work/log" | grep -oE '[0-9]+$' | tail -n 1 || echo "?"; }
+    coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$work/log" | tail -n 1 || echo "cov: ?")
+    echo "fuzz $t: $result after ${seconds}s, $(stat number_of_executed_units) runs," \
+        "$(stat average_exec_per_sec) exec/s, $coverage (edges, features)"
 done
 exit $status
