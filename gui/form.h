@@ -1,6 +1,6 @@
 #pragma once
 #include "bitmap.h"
-#include "font.h"
+#include "color.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +22,6 @@ public:
     int Left = 0; // requested position of the outer frame on the screen
     int Top = 0;
     TColor Color = clWhite;
-    TFont Font;
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
