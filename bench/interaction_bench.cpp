@@ -37,20 +37,18 @@ void BM_HoverRewritesLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverRewritesLabel);
 
-// Alternates the first band between two colours: a fill of one strip plus the result box.
+// Clicks the same swatch again and again: each click still fills the whole strip (the fill
+// does not stop where the region already holds the colour) and redraws the result box.
 void BM_ClickPaintsBand(benchmark::State& state) {
     TfmRes& fm = Window();
-    int row = 4;
+    const int x = 71 + 7, y = 80 + 4 * 15 + 7; // Yellow on the first-digit chart
+    fm.MouseMove(x, y);
+    fm.Update();
     std::size_t sent = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        fm.MouseMove(71 + 7, 80 + row * 15 + 7);
-        fm.Update();
-        state.ResumeTiming();
-        fm.MouseDown(71 + 7, 80 + row * 15 + 7);
-        fm.MouseUp(71 + 7, 80 + row * 15 + 7);
+        fm.MouseDown(x, y);
+        fm.MouseUp(x, y);
         sent = Pixels(fm.Update());
-        row = row == 4 ? 7 : 4;
     }
     state.counters["pixels_sent"] = static_cast<double>(sent);
 }
