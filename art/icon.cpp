@@ -2,6 +2,9 @@
 
 #include "icondesign.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace {
 
 // Samples per pixel along each axis where the icon is anti-aliased.
@@ -9,36 +12,55 @@ constexpr int Supersampling = 4;
 // The window's icon, drawn in the 16 standard colours alone.
 constexpr int PaletteIconSize = 32;
 
-// The mean of samples x samples design points spread evenly over pixel (px, py).
-TColor PixelColor(int px, int py, double unitsPerPixel, int samples) {
-    unsigned r = 0, g = 0, b = 0;
+struct TIconPixel {
+    TColor Color;
+    std::uint8_t Alpha;
+};
+
+// Samples x samples design points spread evenly over pixel (px, py): the share of them
+// that the design covers, and the mean colour of those (white where there are none).
+TIconPixel SamplePixel(int px, int py, double unitsPerPixel, int samples) {
+    unsigned r = 0, g = 0, b = 0, covered = 0;
     for (int sy = 0; sy < samples; ++sy)
         for (int sx = 0; sx < samples; ++sx) {
             const double x = (px + (sx + 0.5) / samples) * unitsPerPixel;
             const double y = (py + (sy + 0.5) / samples) * unitsPerPixel;
-            const TColor c = IconDesignColor(x, y);
-            r += GetRValue(c);
-            g += GetGValue(c);
-            b += GetBValue(c);
+            const std::optional<TColor> c = IconDesignColor(x, y);
+            if (!c)
+                continue;
+            r += GetRValue(*c);
+            g += GetGValue(*c);
+            b += GetBValue(*c);
+            ++covered;
         }
-    const unsigned n = static_cast<unsigned>(samples * samples);
-    auto mean = [n](unsigned sum) { return static_cast<std::uint8_t>((sum + n / 2) / n); };
-    return RGB(mean(r), mean(g), mean(b));
+    if (covered == 0)
+        return {clWhite, 0};
+    auto mean = [](unsigned sum, unsigned n) {
+        return static_cast<std::uint8_t>((sum + n / 2) / n);
+    };
+    const unsigned all = static_cast<unsigned>(samples * samples);
+    return {RGB(mean(r, covered), mean(g, covered), mean(b, covered)), mean(covered * 255, all)};
 }
 
 } // namespace
 
-TBitmap DrawIcon(int size) {
+TIcon DrawIcon(int size) {
     if (size < 1)
         return {};
-    TBitmap icon(size, size);
-    // One sample per pixel keeps the palette picture to the design's own 16 colours.
+    TIcon icon{TBitmap(size, size), std::vector<std::uint8_t>(static_cast<std::size_t>(size) *
+                                                              static_cast<std::size_t>(size))};
+    // One sample per pixel keeps the palette picture to the design's own 16 colours and its
+    // mask to one bit.
     const int samples = size == PaletteIconSize ? 1 : Supersampling;
     const double unitsPerPixel = IconDesignSize / size;
-    for (int y = 0; y < icon.Height(); ++y) {
-        TColor* row = icon.Row(y);
-        for (int x = 0; x < icon.Width(); ++x)
-            row[x] = PixelColor(x, y, unitsPerPixel, samples);
+    std::uint8_t* alpha = icon.Alpha.data();
+    for (int y = 0; y < size; ++y) {
+        TColor* row = icon.Picture.Row(y);
+        for (int x = 0; x < size; ++x) {
+            const TIconPixel p = SamplePixel(x, y, unitsPerPixel, samples);
+            row[x] = p.Color;
+            *alpha++ = p.Alpha;
+        }
     }
     return icon;
 }

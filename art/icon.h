@@ -1,9 +1,12 @@
 #pragma once
-#include "bitmap.h"
+#include "iconbitmap.h"
 
 // The application's icon, size x size pixels: a resistor lying diagonally from the lower
-// left to the upper right, with a yellow body, coloured bands and grey leads, on white.
-// Size 32 is the 16-colour picture the window uses (every pixel one of the 16 standard
-// colours); every other size draws the same design for that size, anti-aliased. A size
-// below 1 gives an empty bitmap.
-TBitmap DrawIcon(int size);
+// left to the upper right, with a yellow body, coloured bands and grey leads, on a
+// transparent background (white in Picture, for whatever ignores the alpha).
+// Size 32 is the 16-colour picture the window uses: every opaque pixel one of the 16
+// standard colours, and every pixel either opaque or transparent, a one-bit mask. Every
+// other size draws the same design for that size, anti-aliased: the alpha is the share of
+// the pixel the design covers, and Picture the mean colour of that share alone, so the
+// edges carry no trace of the background. A size below 1 gives an empty icon.
+TIcon DrawIcon(int size);

@@ -7,7 +7,6 @@
 namespace {
 
 // The 16-colour palette's entries that the design uses.
-constexpr TColor White = RGB(255, 255, 255);
 constexpr TColor Black = RGB(0, 0, 0);
 constexpr TColor Grey = RGB(128, 128, 128);
 constexpr TColor Yellow = RGB(255, 255, 0);
@@ -59,7 +58,7 @@ TColor BodyFill(double u) {
 
 } // namespace
 
-TColor IconDesignColor(double x, double y) {
+std::optional<TColor> IconDesignColor(double x, double y) {
     constexpr double half = IconDesignSize / 2;
     const double invSqrt2 = 1 / std::sqrt(2.0);
     const double u = ((x - half) - (y - half)) * invSqrt2; // towards the upper right
@@ -71,5 +70,5 @@ TColor IconDesignColor(double x, double y) {
         return Black;
     if (std::abs(v) <= LeadHalfWidth && std::abs(u) <= LeadEnd)
         return Grey;
-    return White;
+    return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "bitmap.h"
 #include "form.h"
 #include "host.h"
+#include "iconbitmap.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ public:
     explicit TApplication(THost* host = nullptr) : host_(host) {}
 
     std::string Title;
-    TBitmap Icon;
+    TIcon Icon;
 
     void Initialize();
 

@@ -1,5 +1,5 @@
-// Writes every picture the window shows, and the icon at the sizes a desktop installs,
-// as PNG files into one folder:  ohmerly_drawart <folder>
+// Writes every picture the window shows, and the icon at the sizes a desktop installs with
+// its transparency, as PNG files into one folder:  ohmerly_drawart <folder>
 #include "buttonart.h"
 #include "chartart.h"
 #include "icon.h"
@@ -17,7 +17,7 @@
 namespace {
 
 std::vector<std::pair<std::string, TBitmap>> EveryPicture() {
-    std::vector<std::pair<std::string, TBitmap>> pictures{
+    return {
         {"resistor-five-band", DrawResistor(false)},
         {"resistor-four-band", DrawResistor(true)},
         {"chart-first-digit", DrawChart(TChart::FirstDigit)},
@@ -30,9 +30,28 @@ std::vector<std::pair<std::string, TBitmap>> EveryPicture() {
         {"button-five-band-coloured", DrawModeButton(false, true)},
         {"button-five-band-grey", DrawModeButton(false, false)},
     };
+}
+
+std::vector<std::pair<std::string, TIcon>> EveryIcon() {
+    std::vector<std::pair<std::string, TIcon>> icons;
     for (int size : {16, 32, 48, 64, 128, 256})
-        pictures.emplace_back("icon-" + std::to_string(size), DrawIcon(size));
-    return pictures;
+        icons.emplace_back("icon-" + std::to_string(size), DrawIcon(size));
+    return icons;
+}
+
+// Writes each picture as <folder>/<name>.png; false, once it has said which file it could
+// not write.
+template <class Picture>
+bool WriteAll(const std::vector<std::pair<std::string, Picture>>& pictures,
+              const std::filesystem::path& folder, const char* program) {
+    for (const auto& [name, picture] : pictures) {
+        const std::string path = (folder / (name + ".png")).string();
+        if (!WritePng(picture, path)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", program, path.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -50,12 +69,7 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    for (const auto& [name, picture] : EveryPicture()) {
-        const std::string path = (folder / (name + ".png")).string();
-        if (!WritePng(picture, path)) {
-            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    const bool written =
+        WriteAll(EveryPicture(), folder, argv[0]) && WriteAll(EveryIcon(), folder, argv[0]);
+    return written ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "toplevel.h"
 
 #include "application.h"
+#include "wmicon.h"
 #include "wmtext.h"
 
 #include <X11/Xatom.h>
@@ -25,16 +26,6 @@ void SetCardinals(Display* d, Window w, Atom property, Atom type,
     XChangeProperty(d, w, property, type, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(items.data()),
                     static_cast<int>(items.size()));
-}
-
-// _NET_WM_ICON: width, height, then the pixels row by row as opaque ARGB.
-std::vector<unsigned long> IconCardinals(const TBitmap& icon) {
-    std::vector<unsigned long> items{static_cast<unsigned long>(icon.Width()),
-                                     static_cast<unsigned long>(icon.Height())};
-    for (int y = 0; y < icon.Height(); ++y)
-        for (int x = 0; x < icon.Width(); ++x)
-            items.push_back(0xFF000000u | icon.Pixel(x, y));
-    return items;
 }
 
 // The ICCCM properties: name, class, size hints with the asked position, input hint.
@@ -69,8 +60,8 @@ void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& ap
                     static_cast<int>(caption.size()));
     SetCardinals(d, w, atoms.WmProtocols, XA_ATOM, {atoms.WmDeleteWindow});
     SetCardinals(d, w, atoms.NetWmPid, XA_CARDINAL, {static_cast<unsigned long>(getpid())});
-    if (!app.Icon.Empty())
-        SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, IconCardinals(app.Icon));
+    if (const std::vector<unsigned long> icon = WmIconCardinals(app.Icon); !icon.empty())
+        SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, icon);
 }
 
 } // namespace

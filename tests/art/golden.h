@@ -1,6 +1,7 @@
 #pragma once
 // Pixel-exact comparison of a picture with its golden image tests/art/golden/<name>.png.
 #include "bitmap.h"
+#include "iconbitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -11,3 +12,6 @@
 // binary: the diff shows equal pixels pale and differing ones in magenta. With
 // OHMERLY_UPDATE_GOLDEN=1 in the environment it writes `actual` as the new golden image.
 testing::AssertionResult MatchesGolden(const std::string& name, const TBitmap& actual);
+// The same for an icon, whose golden image holds its alpha: a pixel matches when its
+// colour and its alpha both do.
+testing::AssertionResult MatchesGolden(const std::string& name, const TIcon& actual);

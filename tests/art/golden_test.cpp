@@ -11,12 +11,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <variant>
 
 namespace {
 
 struct TPicture {
     const char* Name;
-    std::function<TBitmap()> Draw;
+    std::function<std::variant<TBitmap, TIcon>()> Draw;
 };
 
 const TPicture Pictures[] = {
@@ -40,7 +41,9 @@ void PrintTo(const TPicture& picture, std::ostream* os) {
 class Golden : public testing::TestWithParam<TPicture> {};
 
 TEST_P(Golden, PictureMatchesItsGoldenImage) {
-    EXPECT_TRUE(MatchesGolden(GetParam().Name, GetParam().Draw()));
+    const std::string name = GetParam().Name;
+    const auto matches = [&name](const auto& picture) { return MatchesGolden(name, picture); };
+    EXPECT_TRUE(std::visit(matches, GetParam().Draw()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPictureWithoutText, Golden, testing::ValuesIn(Pictures),

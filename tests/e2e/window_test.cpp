@@ -55,12 +55,21 @@ TEST_F(RealWindow, TellsTheWindowManagerItsNamesIconProcessAndCloseProtocol) {
     const Atom close = XInternAtom(x_->Get(), "WM_DELETE_WINDOW", False);
     EXPECT_NE(std::find(protocols.begin(), protocols.end(), close), protocols.end());
 
-    const TBitmap icon = DrawIcon(32);
+    // The 32-pixel icon with its one-bit mask: the corners away from the leads are
+    // transparent, the body opaque.
+    const TIcon icon = DrawIcon(32);
     std::vector<unsigned long> argb{32, 32};
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            argb.push_back(0xFF000000u | icon.Pixel(x, y));
-    EXPECT_EQ(x_->Cardinals(w, "_NET_WM_ICON", "CARDINAL"), argb);
+            argb.push_back(static_cast<unsigned long>(icon.Alpha[y * 32 + x]) << 24 |
+                           icon.Picture.Pixel(x, y));
+    const auto shown = x_->Cardinals(w, "_NET_WM_ICON", "CARDINAL");
+    EXPECT_EQ(shown, argb);
+    ASSERT_EQ(shown.size(), 2u + 32 * 32);
+    const auto at = [&shown](int x, int y) { return shown[2 + y * 32 + x]; };
+    EXPECT_EQ(at(0, 0) >> 24, 0u);
+    EXPECT_EQ(at(31, 31) >> 24, 0u);
+    EXPECT_EQ(at(16, 15), 0xFFFFFF00u); // opaque yellow
 }
 
 TEST_F(RealWindow, AsksForItsPlaceAndSizeAndStaysResizable) {

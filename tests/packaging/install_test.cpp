@@ -1,5 +1,6 @@
 #include "command.h"
 #include "desktopentry.h"
+#include "pngfile.h"
 #include "staging.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,22 @@ TEST_F(Install, EachIconHasTheSizeOfItsFolder) {
         ASSERT_TRUE(found) << "not a PNG file";
         EXPECT_EQ(found->first, static_cast<std::uint32_t>(size));
         EXPECT_EQ(found->second, static_cast<std::uint32_t>(size));
+    }
+}
+
+// A menu or task bar draws the icon on its own background: no square may show around the
+// resistor.
+TEST_F(Install, EachIconHasATransparentBackgroundAndAnOpaqueBody) {
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const std::optional<TIcon> icon = ReadIconPng(Root() / IconPath(size, "ohmerly"));
+        ASSERT_TRUE(icon) << "not a PNG file";
+        ASSERT_EQ(icon->Picture.Width(), size);
+        ASSERT_EQ(icon->Picture.Height(), size);
+        const auto alpha = [&](int x, int y) { return int{icon->Alpha[y * size + x]}; };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(alpha(size - 1, size - 1), 0);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255);
     }
 }
 
