@@ -2,7 +2,7 @@
 #include "resistor.h"
 
 #include "colorcode.h"
-#include "cp1252.h"
+#include "signs.h"
 #include "formatresistance.h"
 
 TResistor StartupDefaults() {
