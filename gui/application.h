@@ -26,7 +26,6 @@ public:
         mainForm_->Create();
         return ref;
     }
-    TForm* MainForm() const { return mainForm_.get(); }
 
     // Shows the main form and runs until it is closed; returns the exit status.
     int Run();
