@@ -58,24 +58,33 @@ class TFontCache {
     }
 
   private:
-    // The first usable face in fontconfig's ranking for the family; a file already open
-    // for another family is shared.
+    // The first usable face in fontconfig's ranking for the family. The best match almost
+    // always is one, and ranking every installed font costs a millisecond at start-up, so
+    // the ranking is only asked for when it is not.
     FT_Face Open(const std::string& family) {
-        for (const TFontFile& file : FontFilesFor(family)) {
-            std::pair key{file.Path, file.Index};
-            if (auto open = files_.find(key); open != files_.end())
-                return open->second;
-            FT_Face face = nullptr;
-            if (FT_New_Face(library_, file.Path.c_str(), file.Index, &face) != 0)
-                continue;
-            if (!Usable(face)) {
-                FT_Done_Face(face);
-                continue;
-            }
-            files_.emplace(key, face);
-            return face;
-        }
+        if (auto best = BestFontFileFor(family))
+            if (FT_Face face = OpenFile(*best))
+                return face;
+        for (const TFontFile& file : FontFilesFor(family))
+            if (FT_Face face = OpenFile(file))
+                return face;
         NoUsableFont();
+    }
+
+    // A usable face of the file, or null; a file already open for another family is shared.
+    FT_Face OpenFile(const TFontFile& file) {
+        std::pair key{file.Path, file.Index};
+        if (auto open = files_.find(key); open != files_.end())
+            return open->second;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library_, file.Path.c_str(), file.Index, &face) != 0)
+            return nullptr;
+        if (!Usable(face)) {
+            FT_Done_Face(face);
+            return nullptr;
+        }
+        files_.emplace(key, face);
+        return face;
     }
 
     FT_Library library_ = nullptr;

@@ -1,5 +1,7 @@
 #include "fontconfig.h"
 
+#include "font.h"
+
 namespace {
 
 class TConfig {
@@ -22,4 +24,8 @@ class TConfig {
 FcConfig* FontConfig() {
     static TConfig config;
     return config.Get();
+}
+
+void PrepareFonts() {
+    FontConfig();
 }

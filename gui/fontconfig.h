@@ -3,5 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 // Loaded on first use, once, and kept until the process ends; null when fontconfig cannot
-// load any configuration. The widget layer runs on one thread, and so does this.
+// load any configuration. Thread-safe: a caller that comes while another thread loads it
+// waits for that load (see PrepareFonts).
 FcConfig* FontConfig();

@@ -3,6 +3,7 @@
 #include "fontconfig.h"
 
 #include <memory>
+#include <optional>
 
 #include <strings.h>
 
@@ -29,7 +30,26 @@ TPattern Request(FcConfig* config, const std::string& family) {
     return pattern;
 }
 
+std::optional<TFontFile> FileOf(FcPattern* font) {
+    FcChar8* path = nullptr;
+    int index = 0;
+    if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
+        return std::nullopt;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return TFontFile{reinterpret_cast<const char*>(path), index};
+}
+
 } // namespace
+
+std::optional<TFontFile> BestFontFileFor(const std::string& family) {
+    FcConfig* config = FontConfig();
+    if (!config)
+        return std::nullopt;
+    TPattern request = Request(config, family);
+    FcResult result;
+    TPattern best(FcFontMatch(config, request.get(), &result), FcPatternDestroy);
+    return best ? FileOf(best.get()) : std::nullopt;
+}
 
 std::vector<TFontFile> FontFilesFor(const std::string& family) {
     std::vector<TFontFile> files;
@@ -44,13 +64,8 @@ std::vector<TFontFile> FontFilesFor(const std::string& family) {
         FcFontSort(config, request.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
     if (!ranked)
         return files;
-    for (int i = 0; i < ranked->nfont; ++i) {
-        FcChar8* path = nullptr;
-        int index = 0;
-        if (FcPatternGetString(ranked->fonts[i], FC_FILE, 0, &path) != FcResultMatch)
-            continue;
-        FcPatternGetInteger(ranked->fonts[i], FC_INDEX, 0, &index);
-        files.push_back({reinterpret_cast<const char*>(path), index});
-    }
+    for (int i = 0; i < ranked->nfont; ++i)
+        if (auto file = FileOf(ranked->fonts[i]))
+            files.push_back(*file);
     return files;
 }

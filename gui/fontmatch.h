@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@ struct TFontFile {
     std::string Path;
     int Index = 0;
 };
+
+// The installed face closest to a regular face of `family`, as fontconfig matches it.
+std::optional<TFontFile> BestFontFileFor(const std::string& family);
 
 // Every installed font, the closest to a regular face of `family` first, as fontconfig
 // ranks them; empty when no font is installed at all.

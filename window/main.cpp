@@ -6,6 +6,7 @@
 #include "x11host.h"
 
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -19,6 +20,9 @@ int CurrentYear() {
 } // namespace
 
 int main(int argc, char**) {
+    // Loading the font configuration takes longer than anything else before the first
+    // frame; the X connection and the pictures without text need no fonts.
+    std::jthread fonts(PrepareFonts);
     auto host = MakeX11Host();
     TApplication Application(host.get());
     Application.Initialize();
