@@ -16,14 +16,15 @@ namespace {
 
 // Follows where the window sends the pointer's moves: to the chart under the pointer, or,
 // while the button is held, to the chart the press captured; only charts take the hover
-// index, y div 15 in the chart's own pixels.
+// index, y div 15 in the chart's own pixels. A press outside the client area holds nothing.
 class TChartTracker {
   public:
     explicit TChartTracker(const TfmRes& fm)
         : controls_{&fm.Image1,  &fm.Image2,  &fm.Image3,  &fm.Image4,  &fm.Image5,  &fm.Image6,
                     &fm.Image7,  &fm.Image8,  &fm.Image9,  &fm.Image10, &fm.Image11, &fm.Image12,
                     &fm.Image13, &fm.Image14, &fm.Image15, &fm.Image16, &fm.Image17, &fm.Image18},
-          charts_{&fm.Image2, &fm.Image3, &fm.Image4, &fm.Image5, &fm.Image6} {}
+          charts_{&fm.Image2, &fm.Image3, &fm.Image4, &fm.Image5, &fm.Image6},
+          client_{0, 0, fm.ClientWidth(), fm.ClientHeight()} {}
 
     void Move(int x, int y) {
         const TImage* chart = down_ ? captured_ : ChartAt(x, y);
@@ -33,7 +34,7 @@ class TChartTracker {
         hoverIndex_ = static_cast<int>(std::clamp<long long>(own, INT_MIN, INT_MAX)) / 15;
     }
     void Press(int x, int y) {
-        if (down_)
+        if (down_ || !client_.Contains(x, y))
             return;
         down_ = true;
         captured_ = ChartAt(x, y);
@@ -58,6 +59,7 @@ class TChartTracker {
 
     std::array<const TImage*, 18> controls_; // in creation order: the last is on top
     std::array<const TImage*, 5> charts_;
+    TRect client_;
     bool down_ = false;
     const TImage* captured_ = nullptr;
     int hoverIndex_ = 0;

@@ -32,6 +32,7 @@ TImage* TForm::ControlAt(int x, int y) const {
 }
 
 void TForm::MouseMove(int x, int y) {
+    if (!buttonDown_ && !client_.Bounds().Contains(x, y)) return;
     TImage* target = buttonDown_ ? tracking_ : ControlAt(x, y);
     if (!target) {
         if (OnMouseMove) OnMouseMove(x, y);
@@ -42,7 +43,7 @@ void TForm::MouseMove(int x, int y) {
 }
 
 void TForm::MouseDown(int x, int y) {
-    if (buttonDown_) return;
+    if (buttonDown_ || !client_.Bounds().Contains(x, y)) return;
     buttonDown_ = true;
     tracking_ = ControlAt(x, y);
 }

@@ -38,7 +38,8 @@ public:
     // A move goes to the topmost visible control under the pointer (one without a handler
     // swallows it), else to the form. A left press captures its target until the release:
     // moves then reach the captured target wherever the pointer is, and a release over a
-    // captured control fires its OnClick.
+    // captured control fires its OnClick. Without a capture, moves and presses outside the
+    // client area reach nobody (a host may report them while another button is held).
     void MouseMove(int x, int y);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);

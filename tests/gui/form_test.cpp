@@ -41,8 +41,19 @@ TEST(FormRouting, MovesReachTheTopmostVisibleControlElseTheForm) {
     f.MouseMove(59, 59); // b's last pixel
     f.MouseMove(60, 60); // just outside b
     f.MouseMove(75, 15); // mute swallows it
-    f.MouseMove(-5, 200); // outside the client area, nothing captured
-    EXPECT_EQ(f.log, (Log{"a 5,2", "b 5,5", "b 29,29", "form 60,60", "form -5,200"}));
+    f.MouseMove(99, 79); // the client area's last pixel
+    EXPECT_EQ(f.log, (Log{"a 5,2", "b 5,5", "b 29,29", "form 60,60", "form 99,79"}));
+}
+
+TEST(FormRouting, OutsideTheClientAreaOnlyACaptureGetsAnything) {
+    Fixture f;
+    for (auto [x, y] : {std::pair{-1, 10}, {100, 10}, {10, -1}, {10, 80}}) {
+        f.MouseMove(x, y);
+        f.MouseDown(x, y); // no capture starts out there
+        f.MouseMove(15, 15);
+        f.MouseUp(15, 15);
+    }
+    EXPECT_EQ(f.log, (Log{"a 5,5", "a 5,5", "a 5,5", "a 5,5"}));
 }
 
 TEST(FormRouting, PressAndReleaseInsideIsOneClick) {
