@@ -70,7 +70,8 @@ TEST_P(RealPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
 }
 
-// Image2 (first digit) has its left edge at 71, Image6 (tolerance) at 162.
+// Image2 (first digit) has its left edge at 71, Image4 (third column) at 111, Image6
+// (tolerance) at 162; the four-band button's middle is at (285, 42).
 INSTANTIATE_TEST_SUITE_P(
     , RealPointer,
     ::testing::Values(
@@ -80,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         TJourney{"ClickPaintsTheBand", {OnSwatch(71, 4), kPress, kRelease}},
         TJourney{"HeldButtonFollowsThePointerOutOfTheWindow",
                  {OnSwatch(71, 4), kPress, {TStep::Move, -60, 80 + 7 * 15 + 7}, kRelease}},
+        TJourney{"FourBandsThenAGoldMultiplier",
+                 {{TStep::Move, 285, 42}, kPress, kRelease, OnSwatch(111, 10), kPress, kRelease}},
         TJourney{"RightButtonClicksNothing",
                  {OnSwatch(71, 4),
                   {TStep::Press, 0, 0, 3},
