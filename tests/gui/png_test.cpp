@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
+// Unique to this process: CTest runs the tests of this file in parallel processes.
 std::string TempPath(const std::string& name) {
-    return ::testing::TempDir() + "ohmerly-" + name;
+    return ::testing::TempDir() + "ohmerly-" + std::to_string(getpid()) + "-" + name;
 }
 
 std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 inline std::string PicturePath(const std::string& name) {
@@ -31,4 +32,18 @@ inline std::string SavePicture(const TBitmap& picture, const std::string& name) 
     std::string path = PicturePath(name);
     WritePng(picture, path);
     return "picture: " + path;
+}
+
+// How GoogleTest prints a bitmap that takes part in a failed comparison, such as
+// EXPECT_EQ(shown, expected): it writes the picture as a PNG next to the test binary,
+// named after the test, and prints the file's name instead of the bitmap's bytes.
+inline void PrintTo(const TBitmap& picture, std::ostream* os) {
+    static int printed = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "picture";
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    *os << picture.Width() << " x " << picture.Height() << " "
+        << SavePicture(picture, name + "." + std::to_string(++printed));
 }
