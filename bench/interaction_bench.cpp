@@ -19,7 +19,8 @@ TfmRes& Window() {
 
 std::size_t Pixels(const std::vector<TRect>& rects) {
     std::size_t n = 0;
-    for (const TRect& r : rects) n += static_cast<std::size_t>(r.Width() * r.Height());
+    for (const TRect& r : rects)
+        n += static_cast<std::size_t>(r.Width() * r.Height());
     return n;
 }
 

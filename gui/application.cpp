@@ -1,11 +1,13 @@
 #include "application.h"
 
 void TApplication::Initialize() {
-    if (host_) host_->Open();
+    if (host_)
+        host_->Open();
 }
 
 int TApplication::Run() {
-    if (!mainForm_) return 0;
+    if (!mainForm_)
+        return 0;
     mainForm_->Show();
     if (!host_) {
         mainForm_->Update();

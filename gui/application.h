@@ -9,7 +9,7 @@
 
 // The program object: its title and icon, its main form, and the event loop.
 class TApplication {
-public:
+  public:
     // Without a host, Run does everything but open a window (tests).
     explicit TApplication(THost* host = nullptr) : host_(host) {}
 
@@ -30,7 +30,7 @@ public:
     // Shows the main form and runs until it is closed; returns the exit status.
     int Run();
 
-private:
+  private:
     THost* host_;
     std::unique_ptr<TForm> mainForm_;
 };

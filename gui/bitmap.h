@@ -7,7 +7,7 @@
 // Width x height opaque pixels, row by row, top row first. Copying a bitmap copies its
 // pixels: two bitmaps never share storage.
 class TBitmap {
-public:
+  public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fill = clWhite);
 
@@ -24,7 +24,7 @@ public:
 
     bool operator==(const TBitmap&) const = default;
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);

@@ -17,7 +17,7 @@ enum TFillStyle { fsBorder };
 // (x2, y2) covers x1..x2-1 and y1..y2-1, and every operation clips to the bitmap, so any
 // coordinates are safe. Texts are Windows-1252 bytes.
 class TCanvas {
-public:
+  public:
     explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
 
     TFont Font;
@@ -41,7 +41,7 @@ public:
     // The union of every rectangle drawn on since the last call; empty if none.
     TRect TakeDamage();
 
-private:
+  private:
     void Damage(const TRect& r);
 
     TBitmap* bitmap_;

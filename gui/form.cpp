@@ -18,38 +18,46 @@ int Offset(int v, int origin) {
 TForm::TForm(int clientWidth, int clientHeight) : client_(clientWidth, clientHeight, clWhite) {}
 
 void TForm::Create() {
-    if (OnCreate) OnCreate();
+    if (OnCreate)
+        OnCreate();
 }
 
 void TForm::Show() {
-    if (OnShow) OnShow();
+    if (OnShow)
+        OnShow();
 }
 
 TImage* TForm::ControlAt(int x, int y) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        if ((*it)->Visible() && (*it)->BoundsRect().Contains(x, y)) return *it;
+        if ((*it)->Visible() && (*it)->BoundsRect().Contains(x, y))
+            return *it;
     return nullptr;
 }
 
 void TForm::MouseMove(int x, int y) {
-    if (!buttonDown_ && !client_.Bounds().Contains(x, y)) return;
+    if (!buttonDown_ && !client_.Bounds().Contains(x, y))
+        return;
     TImage* target = buttonDown_ ? tracking_ : ControlAt(x, y);
     if (!target) {
-        if (OnMouseMove) OnMouseMove(x, y);
+        if (OnMouseMove)
+            OnMouseMove(x, y);
         return;
     }
     TRect b = target->BoundsRect();
-    if (target->OnMouseMove) target->OnMouseMove(Offset(x, b.Left), Offset(y, b.Top));
+    if (target->OnMouseMove)
+        target->OnMouseMove(Offset(x, b.Left), Offset(y, b.Top));
 }
 
 void TForm::MouseDown(int x, int y) {
-    if (buttonDown_ || !client_.Bounds().Contains(x, y)) return;
+    if (buttonDown_ || !client_.Bounds().Contains(x, y))
+        return;
     buttonDown_ = true;
     tracking_ = ControlAt(x, y);
 }
 
 void TForm::MouseUp(int x, int y) {
-    if (!buttonDown_) return;
+    if (!buttonDown_)
+        return;
     TImage* captured = tracking_;
     buttonDown_ = false;
     tracking_ = nullptr;
@@ -61,7 +69,8 @@ void TForm::Compose(const TRect& r) {
     for (int y = r.Top; y < r.Bottom; ++y)
         std::fill(client_.Row(y) + r.Left, client_.Row(y) + r.Right, Color);
     for (TImage* control : controls_) {
-        if (!control->Visible()) continue;
+        if (!control->Visible())
+            continue;
         const TBitmap& picture = control->Picture();
         TRect b = control->BoundsRect();
         TRect shown = Intersect(
@@ -77,7 +86,8 @@ std::vector<TRect> TForm::Update() {
     std::vector<TRect> changed;
     for (TImage* control : controls_) {
         TRect r = Intersect(control->TakeDamage(), client_.Bounds());
-        if (r.IsEmpty()) continue;
+        if (r.IsEmpty())
+            continue;
         // Merge overlapping damage so that no pixel is composed or sent twice.
         for (auto it = changed.begin(); it != changed.end();) {
             if (Intersect(*it, r).IsEmpty()) {
@@ -94,6 +104,7 @@ std::vector<TRect> TForm::Update() {
         composed_ = true;
         changed.assign(1, client_.Bounds());
     }
-    for (const TRect& r : changed) Compose(r);
+    for (const TRect& r : changed)
+        Compose(r);
     return changed;
 }

@@ -12,7 +12,7 @@ class TImage;
 // them, composes them into one client bitmap and reports which rectangles changed, so
 // that a host only re-sends those. Runs without any display.
 class TForm {
-public:
+  public:
     TForm(int clientWidth, int clientHeight);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -50,7 +50,7 @@ public:
     std::vector<TRect> Update();
     const TBitmap& Client() const { return client_; }
 
-private:
+  private:
     friend class TImage;
     void Add(TImage& control) { controls_.push_back(&control); }
     TImage* ControlAt(int x, int y) const;

@@ -6,7 +6,7 @@ class TForm;
 // Where a form becomes a real window. The only implementation talks to an X server; tests
 // run forms without any host.
 class THost {
-public:
+  public:
     virtual ~THost() = default;
     // Starts connecting to the display. May work in the background; Run waits for it.
     virtual void Open() = 0;

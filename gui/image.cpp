@@ -8,7 +8,8 @@ TImage::TImage(TForm& parent, int left, int top, int width, int height)
 }
 
 void TImage::SetVisible(bool visible) {
-    if (visible == visible_) return;
+    if (visible == visible_)
+        return;
     visible_ = visible;
     damage_ = Union(damage_, bounds_);
 }

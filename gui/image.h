@@ -9,7 +9,7 @@ class TForm;
 // A picture control: shows its picture unscaled at its top-left corner, clipped to its
 // size. Controls never move or resize once created.
 class TImage {
-public:
+  public:
     // Registers the control with its form; controls created later lie on top.
     TImage(TForm& parent, int left, int top, int width, int height);
     TImage(const TImage&) = delete;
@@ -35,7 +35,7 @@ public:
     // What changed on screen since the last call, in the form's client coordinates.
     TRect TakeDamage();
 
-private:
+  private:
     TRect bounds_;
     bool visible_ = true;
     TBitmap picture_;

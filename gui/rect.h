@@ -20,8 +20,10 @@ inline TRect Intersect(const TRect& a, const TRect& b) {
 
 // The smallest rectangle covering both; an empty rectangle adds nothing.
 inline TRect Union(const TRect& a, const TRect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
             std::max(a.Bottom, b.Bottom)};
 }

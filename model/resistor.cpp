@@ -2,8 +2,8 @@
 #include "resistor.h"
 
 #include "colorcode.h"
-#include "signs.h"
 #include "formatresistance.h"
+#include "signs.h"
 
 TResistor StartupDefaults() {
     return FiveBandDefaults();

@@ -2,7 +2,8 @@
 #include "fmres.h"
 
 void TfmRes::Image8Click() {
-    if (Resistor.FourBandMode) return;
+    if (Resistor.FourBandMode)
+        return;
     Image8.SetPicture(Image13.Picture());
     Image9.SetPicture(Image16.Picture());
     Image4.SetPicture(Image5.Picture());
@@ -13,7 +14,8 @@ void TfmRes::Image8Click() {
 }
 
 void TfmRes::Image9Click() {
-    if (!Resistor.FourBandMode) return;
+    if (!Resistor.FourBandMode)
+        return;
     Image8.SetPicture(Image14.Picture());
     Image9.SetPicture(Image15.Picture());
     Image1.SetPicture(Image18.Picture());

@@ -2,18 +2,29 @@
 #include "fmres.h"
 #include "tocolor.h"
 
-void TfmRes::Image2Click() { ChartClick(1); }
-void TfmRes::Image3Click() { ChartClick(2); }
-void TfmRes::Image4Click() { ChartClick(3); }
-void TfmRes::Image5Click() { ChartClick(4); }
-void TfmRes::Image6Click() { ChartClick(5); }
+void TfmRes::Image2Click() {
+    ChartClick(1);
+}
+void TfmRes::Image3Click() {
+    ChartClick(2);
+}
+void TfmRes::Image4Click() {
+    ChartClick(3);
+}
+void TfmRes::Image5Click() {
+    ChartClick(4);
+}
+void TfmRes::Image6Click() {
+    ChartClick(5);
+}
 
 // A click carries no position: the colour is the one the last move over a chart recorded.
 // A colour the band does not offer changes nothing at all.
 void TfmRes::ChartClick(int position) {
     const int index = HoverIndex;
     const auto role = RoleOfPosition(position, Resistor.FourBandMode);
-    if (!role || !Accepts(*role, index)) return;
+    if (!role || !Accepts(*role, index))
+        return;
     PaintBand(position, index);
     ApplySelection(Resistor, position, index);
     ShowResistance();

@@ -2,11 +2,14 @@
 
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed) {
     for (const char* name : {"Technical", "Verdana"})
-        if (installed(name)) return name;
+        if (installed(name))
+            return name;
     return "Arial";
 }
 
-std::string NoticeLine(int year) { return "Freeware \xA9 1999-" + std::to_string(year - 2000); }
+std::string NoticeLine(int year) {
+    return "Freeware \xA9 1999-" + std::to_string(year - 2000);
+}
 
 void DrawBanner(TCanvas& canvas, const std::string& fontName, int year) {
     canvas.Font.Name = fontName;

@@ -62,13 +62,16 @@ void TfmRes::FormCreate() {
     FillBandColor(BandColor);
     Resistor = StartupDefaults();
     BannerFontName = ChooseBannerFont(startup_.FontInstalled);
-    if (startup_.ParamCount == 0) DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
+    if (startup_.ParamCount == 0)
+        DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
     TCanvas& box = Image12.Canvas();
     box.Pen.Color = clBlack;
     box.Rectangle(0, 0, 117, 21);
 }
 
-void TfmRes::FormShow() { ShowResistance(); }
+void TfmRes::FormShow() {
+    ShowResistance();
+}
 
 // Redrawing the frame with the white brush also erases the previous line.
 void TfmRes::ShowResistance() {

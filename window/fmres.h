@@ -11,36 +11,36 @@
 // colour names, two band-count buttons, the hover label strip, the result box and the
 // maker's banner. Everything the window remembers between events is the state below.
 class TfmRes : public TForm {
-public:
+  public:
     explicit TfmRes(TStartup startup);
 
     // Controls in creation order; later ones lie on top. Image13 to Image18 are hidden
     // stores of pristine pictures that the band-count switch copies from.
-    TImage Image1{*this, 44, 30, 180, 50};   // the resistor being coded
-    TImage Image2{*this, 71, 80, 15, 180};   // chart under band 1
-    TImage Image3{*this, 91, 80, 15, 180};   // chart under band 2
-    TImage Image4{*this, 111, 80, 15, 180};  // chart under band 3
-    TImage Image5{*this, 131, 80, 15, 180};  // chart under band 4 (five bands only)
-    TImage Image6{*this, 162, 80, 15, 180};  // chart under band 5
-    TImage Image7{*this, 12, 80, 55, 180};   // colour names
-    TImage Image8{*this, 240, 30, 90, 25};   // four-band button
-    TImage Image9{*this, 240, 62, 90, 25};   // five-band button
-    TImage Image10{*this, 44, 4, 180, 25};   // hover label strip
+    TImage Image1{*this, 44, 30, 180, 50};    // the resistor being coded
+    TImage Image2{*this, 71, 80, 15, 180};    // chart under band 1
+    TImage Image3{*this, 91, 80, 15, 180};    // chart under band 2
+    TImage Image4{*this, 111, 80, 15, 180};   // chart under band 3
+    TImage Image5{*this, 131, 80, 15, 180};   // chart under band 4 (five bands only)
+    TImage Image6{*this, 162, 80, 15, 180};   // chart under band 5
+    TImage Image7{*this, 12, 80, 55, 180};    // colour names
+    TImage Image8{*this, 240, 30, 90, 25};    // four-band button
+    TImage Image9{*this, 240, 62, 90, 25};    // five-band button
+    TImage Image10{*this, 44, 4, 180, 25};    // hover label strip
     TImage Image11{*this, 216, 208, 145, 61}; // banner
     TImage Image12{*this, 228, 100, 117, 21}; // result box
-    TImage Image13{*this, 236, 4, 37, 17};   // grey four-band button
-    TImage Image14{*this, 300, 4, 33, 17};   // coloured four-band button
-    TImage Image15{*this, 228, 128, 45, 25}; // grey five-band button
-    TImage Image16{*this, 300, 128, 33, 21}; // coloured five-band button
-    TImage Image17{*this, 4, 24, 29, 21};    // fresh four-band resistor
-    TImage Image18{*this, 4, 52, 29, 21};    // fresh five-band resistor
+    TImage Image13{*this, 236, 4, 37, 17};    // grey four-band button
+    TImage Image14{*this, 300, 4, 33, 17};    // coloured four-band button
+    TImage Image15{*this, 228, 128, 45, 25};  // grey five-band button
+    TImage Image16{*this, 300, 128, 33, 21};  // coloured five-band button
+    TImage Image17{*this, 4, 24, 29, 21};     // fresh four-band resistor
+    TImage Image18{*this, 4, 52, 29, 21};     // fresh five-band resistor
 
     TBandColorTable BandColor{};
     TResistor Resistor{};
     int HoverIndex = 0; // colour index under the pointer at the last move over a chart
     std::string BannerFontName;
 
-private:
+  private:
     void FormCreate();
     void FormShow();
     void FormMouseMove(int x, int y);

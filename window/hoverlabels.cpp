@@ -1,15 +1,31 @@
 // Hover labels: the meaning of the swatch under the pointer, written above its band.
 #include "fmres.h"
 
-void TfmRes::FormMouseMove(int, int) { ClearLabelStrip(); }
-void TfmRes::Image1MouseMove(int, int) { ClearLabelStrip(); }
-void TfmRes::Image7MouseMove(int, int) { ClearLabelStrip(); }
+void TfmRes::FormMouseMove(int, int) {
+    ClearLabelStrip();
+}
+void TfmRes::Image1MouseMove(int, int) {
+    ClearLabelStrip();
+}
+void TfmRes::Image7MouseMove(int, int) {
+    ClearLabelStrip();
+}
 
-void TfmRes::Image2MouseMove(int, int y) { HoverChart(1, y); }
-void TfmRes::Image3MouseMove(int, int y) { HoverChart(2, y); }
-void TfmRes::Image4MouseMove(int, int y) { HoverChart(3, y); }
-void TfmRes::Image5MouseMove(int, int y) { HoverChart(4, y); }
-void TfmRes::Image6MouseMove(int, int y) { HoverChart(5, y); }
+void TfmRes::Image2MouseMove(int, int y) {
+    HoverChart(1, y);
+}
+void TfmRes::Image3MouseMove(int, int y) {
+    HoverChart(2, y);
+}
+void TfmRes::Image4MouseMove(int, int y) {
+    HoverChart(3, y);
+}
+void TfmRes::Image5MouseMove(int, int y) {
+    HoverChart(4, y);
+}
+void TfmRes::Image6MouseMove(int, int y) {
+    HoverChart(5, y);
+}
 
 // Any y arrives here, also outside the column while the button is held after a press on
 // it; the index it gives may lie outside the chart, and then no role accepts it.
@@ -27,7 +43,8 @@ void TfmRes::HoverChart(int position, int y) {
 void TfmRes::WriteLabel(TBandRole role, int index, int centerX) {
     TCanvas& strip = Image10.Canvas();
     strip.Font.Color = clRed;
-    if (role == TBandRole::Multiplier || role == TBandRole::Tolerance) ClearLabelStrip();
+    if (role == TBandRole::Multiplier || role == TBandRole::Tolerance)
+        ClearLabelStrip();
     const std::string text = HoverLabel(role, index);
     strip.TextOut(centerX - strip.TextWidth(text) / 2, 10, text);
 }

@@ -2,4 +2,6 @@
 #include "color.h"
 #include "colorcode.h"
 
-inline TColor ToColor(TRgb c) { return RGB(c.R, c.G, c.B); }
+inline TColor ToColor(TRgb c) {
+    return RGB(c.R, c.G, c.B);
+}

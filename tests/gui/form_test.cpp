@@ -130,7 +130,7 @@ TEST(FormCompose, FirstUpdateIsTheWholeClientThenOnlyWhatChanged) {
 TEST(FormCompose, PicturesAreClippedToTheirControlAndHidingRevealsWhatLiesBelow) {
     Fixture f;
     f.a.SetPicture(TBitmap(50, 50, clRed)); // larger than a: clipped to 30 x 30
-    f.b.SetPicture(TBitmap(5, 5, clNavy)); // smaller than b: the rest shows what lies below
+    f.b.SetPicture(TBitmap(5, 5, clNavy));  // smaller than b: the rest shows what lies below
     f.Update();
     EXPECT_EQ(f.Client().Pixel(39, 20), clRed);
     EXPECT_EQ(f.Client().Pixel(40, 20), clWhite);

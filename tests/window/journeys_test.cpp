@@ -14,7 +14,7 @@ constexpr TColor Brown = RGB(153, 102, 51), Red = RGB(255, 0, 0), Orange = RGB(2
                  Grey = RGB(191, 191, 191), Gold = RGB(255, 204, 51), White = RGB(255, 255, 255);
 
 class Journey : public ::testing::Test {
-protected:
+  protected:
     // Whatever happened, the pictures that switches copy from are still pristine.
     void TearDown() override {
         TfmRes& fm = w.fm;
@@ -49,12 +49,12 @@ TEST_F(Journey, HoverShowsTheMeaningOfTheSwatchAboveItsBand) {
         const char* label; // nullptr: the strip is cleared
         int centerX;
     } cases[] = {
-        {w.fm.Image2, 0, nullptr, 0},     {w.fm.Image2, 4, "4", 34},
-        {w.fm.Image3, 9, "9", 54},        {w.fm.Image3, 10, nullptr, 0},
-        {w.fm.Image4, 0, "0", 74},        {w.fm.Image4, 11, nullptr, 0},
+        {w.fm.Image2, 0, nullptr, 0},      {w.fm.Image2, 4, "4", 34},
+        {w.fm.Image3, 9, "9", 54},         {w.fm.Image3, 10, nullptr, 0},
+        {w.fm.Image4, 0, "0", 74},         {w.fm.Image4, 11, nullptr, 0},
         {w.fm.Image5, 6, "X 1000000", 94}, {w.fm.Image5, 11, "\xF7 100", 94},
-        {w.fm.Image5, 10, "\xF7 10", 94}, {w.fm.Image5, 7, nullptr, 0},
-        {w.fm.Image6, 3, nullptr, 0},     {w.fm.Image6, 8, "\xB1 0.05%", 126},
+        {w.fm.Image5, 10, "\xF7 10", 94},  {w.fm.Image5, 7, nullptr, 0},
+        {w.fm.Image6, 3, nullptr, 0},      {w.fm.Image6, 8, "\xB1 0.05%", 126},
         {w.fm.Image6, 10, "\xB1 5%", 126},
     };
     for (const auto& c : cases) {
@@ -67,9 +67,7 @@ TEST_F(Journey, HoverShowsTheMeaningOfTheSwatchAboveItsBand) {
 }
 
 TEST_F(Journey, ResistorNamesAndBareWindowClearTheStripButKeepTheIndex) {
-    const struct {
-        int x, y;
-    } clearing[] = {{44 + 90, 55}, {20, 150}, {5, 275}};
+    const struct { int x, y; } clearing[] = {{44 + 90, 55}, {20, 150}, {5, 275}};
     for (const auto& p : clearing) {
         w.HoverChart(w.fm.Image6, 8);
         w.Move(p.x, p.y);
@@ -81,8 +79,8 @@ TEST_F(Journey, ResistorNamesAndBareWindowClearTheStripButKeepTheIndex) {
 TEST_F(Journey, ButtonsBannerResultBoxAndStripLeaveTheLabel) {
     w.HoverChart(w.fm.Image6, 8);
     const TBitmap label = Strip();
-    for (const TImage* c : {&w.fm.Image8, &w.fm.Image9, &w.fm.Image10, &w.fm.Image11,
-                            &w.fm.Image12}) {
+    for (const TImage* c :
+         {&w.fm.Image8, &w.fm.Image9, &w.fm.Image10, &w.fm.Image11, &w.fm.Image12}) {
         w.Move(c->BoundsRect().Left + 3, c->BoundsRect().Top + 3);
         EXPECT_EQ(Strip(), label);
         EXPECT_EQ(w.fm.HoverIndex, 8);
@@ -134,8 +132,8 @@ TEST_F(Journey, RefusedColoursChangeNothing) {
     const struct {
         const TImage& chart;
         int row;
-    } refused[] = {{w.fm.Image6, 3}, {w.fm.Image6, 9}, {w.fm.Image2, 0}, {w.fm.Image3, 10},
-                   {w.fm.Image5, 8}};
+    } refused[] = {
+        {w.fm.Image6, 3}, {w.fm.Image6, 9}, {w.fm.Image2, 0}, {w.fm.Image3, 10}, {w.fm.Image5, 8}};
     for (const auto& r : refused) {
         w.HoverChart(r.chart, r.row);
         const TBitmap before = w.fm.Client();

@@ -26,6 +26,7 @@ inline TBitmap LabelStrip(const std::string& text, int centerX) {
 inline bool AllWhite(const TBitmap& b) {
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
-            if (b.Pixel(x, y) != clWhite) return false;
+            if (b.Pixel(x, y) != clWhite)
+                return false;
     return true;
 }

@@ -29,7 +29,8 @@ TEST(Startup, EveryPictureIsShownAtItsPlace) {
         {"Image9", w.fm.Image9, DrawModeButton(false, false)},
         {"Image10", w.fm.Image10, TBitmap(180, 25)},
     };
-    for (const auto& c : cases) EXPECT_EQ(w.Shown(c.control), c.picture) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(w.Shown(c.control), c.picture) << c.name;
 }
 
 TEST(Startup, ThePictureStoresAreNeverShown) {

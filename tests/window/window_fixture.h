@@ -9,14 +9,14 @@
 #include <vector>
 
 class Window {
-public:
+  public:
     explicit Window(int paramCount = 0, std::vector<std::string> fonts = {}, int year = 2026)
-        : fm(app.CreateForm<TfmRes>(TStartup{
-              paramCount,
-              [fonts](const std::string& f) {
-                  return std::find(fonts.begin(), fonts.end(), f) != fonts.end();
-              },
-              year})) {
+        : fm(app.CreateForm<TfmRes>(TStartup{paramCount,
+                                             [fonts](const std::string& f) {
+                                                 return std::find(fonts.begin(), fonts.end(), f) !=
+                                                        fonts.end();
+                                             },
+                                             year})) {
         app.Run(); // shows the form and composes it; there is no host
     }
 
