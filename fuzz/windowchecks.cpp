@@ -3,7 +3,7 @@
 #include "buttonart.h"
 #include "formatresistance.h"
 #include "resistorart.h"
-#include "tocolor.h"
+#include "artcolors.h"
 
 #include <algorithm>
 #include <array>
@@ -126,7 +126,7 @@ void TWindowChecks::CheckResistor(const TfmRes& fm) const {
         if (!index)
             Fail("the state holds no colour for band " + std::to_string(position));
         TCanvas canvas(expected);
-        canvas.Brush.Color = ToColor(bandColor_[*index]);
+        canvas.Brush.Color = ColorOf(bandColor_[*index]);
         canvas.FillRect(BandStrip[position - 1]);
     }
     if (fm.Image1.Picture() != expected)

@@ -1,6 +1,6 @@
 // Band painting: a click on a chart paints the hovered colour onto its band.
+#include "artcolors.h"
 #include "fmres.h"
-#include "tocolor.h"
 
 void TfmRes::Image2Click() {
     ChartClick(1);
@@ -34,7 +34,7 @@ void TfmRes::ChartClick(int position) {
 // exactly that strip, whatever colour it holds now.
 void TfmRes::PaintBand(int position, int index) {
     TCanvas& resistor = Image1.Canvas();
-    resistor.Brush.Color = ToColor(BandColor[index]);
-    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2,
-                       ToColor(OutlineColor), fsBorder);
+    resistor.Brush.Color = ColorOf(BandColor[index]);
+    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2, ArtOutlineColor,
+                       fsBorder);
 }
