@@ -5,19 +5,7 @@
 #include "icon.h"
 #include "x11host.h"
 
-#include <ctime>
 #include <thread>
-
-namespace {
-
-int CurrentYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
-
-} // namespace
 
 int main(int argc, char**) {
     // Loading the font configuration takes longer than anything else before the first

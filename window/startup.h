@@ -9,3 +9,6 @@ struct TStartup {
     std::function<bool(const std::string& family)> FontInstalled;
     int Year = 2000; // the current local calendar year
 };
+
+// The current local calendar year.
+int CurrentYear();

@@ -31,7 +31,7 @@ const TStep kRelease{TStep::Release};
 
 // The headless window after the same journey; only the left button reaches the form.
 TBitmap HeadlessAfter(const std::vector<TStep>& steps) {
-    THeadlessWindow window;
+    THeadlessWindow window(TStartup{0, IsFontInstalled, CurrentYear()});
     int x = 0, y = 0;
     for (const TStep& s : steps) {
         if (s.action == TStep::Move)

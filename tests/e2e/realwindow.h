@@ -4,10 +4,9 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "bitmap.h"
 #include "child.h"
-#include "fmres.h"
+#include "font.h"
+#include "headlesswindow.h"
 #include "xclient.h"
 #include "xvfb.h"
 
@@ -21,33 +20,10 @@ using namespace std::chrono_literals;
 // Long enough for a slow machine; a healthy run takes a small part of it.
 constexpr auto kPatience = 10s;
 
-// The program's main window as it starts with `paramCount` command-line parameters,
-// composed without a display and driven as the real one is, in client pixels.
-class THeadlessWindow {
-  public:
-    explicit THeadlessWindow(int paramCount = 0);
-
-    void Move(int x, int y);
-    void Press(int x, int y);
-    void Release(int x, int y);
-    const TBitmap& Picture() const { return fm_.Client(); }
-
-  private:
-    TApplication app_;
-    TfmRes& fm_;
-};
-
 // The client area at start, with `paramCount` command-line parameters.
 inline TBitmap StartupPicture(int paramCount) {
-    return THeadlessWindow(paramCount).Picture();
+    return THeadlessWindow(TStartup{paramCount, IsFontInstalled, CurrentYear()}).Picture();
 }
-
-// The pixels of r inside b.
-TBitmap Crop(const TBitmap& b, const TRect& r);
-
-// Whether `shown` is `expected`; if not, both are written as PNG files named after the
-// running test, next to its log, for a person to look at.
-::testing::AssertionResult SamePicture(const TBitmap& shown, const TBitmap& expected);
 
 class RealWindow : public ::testing::Test {
   protected:

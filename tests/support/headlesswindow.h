@@ -1,0 +1,41 @@
+#pragma once
+// The main window without any display, driven the way a person drives it: pointer moves,
+// presses and releases in client pixels, read back through the composed client bitmap.
+// Users link ohmerly_window.
+#include "application.h"
+#include "fmres.h"
+#include "picture.h"
+
+class THeadlessWindow {
+  public:
+    explicit THeadlessWindow(TStartup startup) : fm(app.CreateForm<TfmRes>(std::move(startup))) {
+        app.Run(); // without a host: shows the form and composes it
+    }
+
+    void Move(int x, int y) {
+        fm.MouseMove(x, y);
+        fm.Update();
+    }
+    void Press(int x, int y) {
+        fm.MouseDown(x, y);
+        fm.Update();
+    }
+    void Release(int x, int y) {
+        fm.MouseUp(x, y);
+        fm.Update();
+    }
+    // Moves onto (x, y), then presses and releases there.
+    void Click(int x, int y) {
+        Move(x, y);
+        Press(x, y);
+        Release(x, y);
+    }
+
+    const TBitmap& Picture() const { return fm.Client(); }
+    // What the window shows inside r, or inside a control (client pixels).
+    TBitmap Shown(const TRect& r) const { return Crop(fm.Client(), r); }
+    TBitmap Shown(const TImage& control) const { return Shown(control.BoundsRect()); }
+
+    TApplication app;
+    TfmRes& fm;
+};

@@ -1,0 +1,10 @@
+#include "startup.h"
+
+#include <ctime>
+
+int CurrentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
