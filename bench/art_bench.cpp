@@ -2,7 +2,7 @@
 // every picture together, and each one alone.
 #include "art/buttonart.h"
 #include "art/chartart.h"
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "art/namecolumnart.h"
 #include "art/picturelist.h"
 #include "art/resistorart.h"

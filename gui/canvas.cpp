@@ -1,6 +1,12 @@
 #include "gui/canvas.h"
 
+#include "gui/floodfill.h"
+#include "gui/text/drawglyph.h"
+#include "gui/text/fontcache.h"
+#include "model/cp1252.h"
+
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -51,4 +57,48 @@ TRect TCanvas::TakeDamage() {
 
 void TCanvas::Damage(const TRect& r) {
     damage_ = Union(damage_, Intersect(r, bitmap_->Bounds()));
+}
+
+// On a bitmap of scale s the start is the top-left device pixel of the logical one: the
+// pictures filled are drawn in whole logical pixels, so every device pixel of it lies in
+// the same region.
+void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
+    const TRect start = DevicePixels(x, y, x + 1LL, y + 1LL);
+    if (start.IsEmpty() || bitmap_->Pixel(start.Left, start.Top) == border)
+        return;
+    Damage(FloodFillRegion(*bitmap_, start.Left, start.Top, border, Brush.Color));
+}
+
+TSizedFace& TCanvas::Face() const {
+    return SizedFaceFor(Font, bitmap_->Scale());
+}
+
+int TCanvas::TextWidth(const std::string& text) {
+    TSizedFace& face = Face();
+    long long width = 0;
+    for (unsigned char c : text)
+        width += face.Glyph(Cp1252ToUnicode(c)).Advance;
+    return static_cast<int>(std::min<long long>(Logical(width), INT_MAX));
+}
+
+int TCanvas::TextHeight(const std::string&) {
+    return static_cast<int>(Logical(Face().LineHeight()));
+}
+
+// The cell is whole logical pixels; the glyphs inside it are placed in device pixels.
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    TSizedFace& face = Face();
+    const TRect cell = DevicePixels(x, y, x + static_cast<long long>(TextWidth(text)),
+                                    y + static_cast<long long>(TextHeight(text)));
+    if (cell.IsEmpty())
+        return;
+    FillDevice(cell);
+    const long long s = bitmap_->Scale();
+    long long pen = x * s;
+    long long baseline = y * s + face.Ascent();
+    for (unsigned char c : text) {
+        const TGlyph& glyph = face.Glyph(Cp1252ToUnicode(c));
+        DrawGlyph(*bitmap_, glyph, pen + glyph.Left, baseline - glyph.Top, cell, Font.Color);
+        pen += glyph.Advance;
+    }
 }

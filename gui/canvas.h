@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/bitmap.h"
-#include "gui/font.h"
+#include "gui/text/font.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Border-mode flood fill: a scanline walk over the 4-connected region around a start
 // pixel, bounded by pixels of exactly one colour and by the bitmap's edges.
-#include "gui/canvas.h"
+#include "gui/floodfill.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,12 +82,6 @@ class TRegionFill {
 
 } // namespace
 
-// On a bitmap of scale s the start is the top-left device pixel of the logical one: the
-// pictures filled are drawn in whole logical pixels, so every device pixel of it lies in
-// the same region.
-void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
-    const TRect start = DevicePixels(x, y, x + 1LL, y + 1LL);
-    if (start.IsEmpty() || bitmap_->Pixel(start.Left, start.Top) == border)
-        return;
-    Damage(TRegionFill(*bitmap_, border, Brush.Color).Run(start.Left, start.Top));
+TRect FloodFillRegion(TBitmap& bitmap, int x, int y, TColor border, TColor fill) {
+    return TRegionFill(bitmap, border, fill).Run(x, y);
 }

@@ -1,6 +1,6 @@
 // Writes every picture the window shows, and the icon at the sizes a desktop installs with
 // its transparency, as PNG files into one folder:  ohmerly_drawart <folder>
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "art/picturelist.h"
 #include "gui/png.h"
 

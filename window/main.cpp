@@ -1,7 +1,7 @@
 // Ohmerly: decodes the colour bands of a leaded resistor.
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "gui/application.h"
-#include "gui/font.h"
+#include "gui/text/fonts.h"
 #include "gui/x11/x11host.h"
 #include "window/fmres.h"
 #include "window/standardfiles.h"

@@ -1,6 +1,6 @@
 // Every picture without text, pixel for pixel against its reviewed golden image; see
 // golden/README.md for how to look at a difference and how to accept a new picture.
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "art/picturelist.h"
 #include "tests/art/golden.h"
 

@@ -1,6 +1,6 @@
 // The application icon: the 16-colour 32-pixel picture the window uses, and the same design
 // drawn for every size a desktop installs, each on a transparent background.
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "tests/art/colors.h"
 #include "tests/art/pixels.h"
 

@@ -4,7 +4,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "gui/font.h"
+#include "gui/text/fonts.h"
 #include "tests/support/headlesswindow.h"
 #include "tests/support/x11/child.h"
 #include "tests/support/x11/xclient.h"

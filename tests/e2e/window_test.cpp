@@ -1,5 +1,5 @@
 // The real window: what it shows, what it tells the window manager, how it repaints.
-#include "art/icon.h"
+#include "art/iconart.h"
 #include "tests/e2e/realwindow.h"
 
 #include <X11/Xutil.h>

@@ -1,7 +1,8 @@
 // Fonts: sizes in points, which families count as installed, what a missing one draws
 // with, and a machine without any usable font.
 #include "gui/canvas.h"
-#include "gui/fontcache.h"
+#include "gui/text/fontcache.h"
+#include "gui/text/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // builds, both loaded in this process: every name the program asks for must resolve to
 // the same faces, with the system's configuration and with ones that make the quick load
 // fall back.
-#include "gui/fontconfig.h"
-#include "gui/fontmatch.h"
+#include "gui/text/fontconfig.h"
+#include "gui/text/fontmatch.h"
 
 #include <gtest/gtest.h>
 

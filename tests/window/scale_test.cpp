@@ -2,6 +2,7 @@
 // scale 1, and show the same picture with each pixel as an s x s block everywhere but in
 // the text cells, where the text is rasterised anew at the scale.
 #include "gui/canvas.h"
+#include "gui/text/fonts.h"
 #include "tests/support/headlesswindow.h"
 #include "window/banner.h"
 

@@ -1,8 +1,8 @@
-#include "gui/fontcache.h"
+#include "gui/text/fontcache.h"
 
-#include "gui/fontconfig.h"
-#include "gui/fontmatch.h"
 #include "gui/programname.h"
+#include "gui/text/fontconfig.h"
+#include "gui/text/fontmatch.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,7 +1,7 @@
 #pragma once
 // Faces and rendered glyphs, opened and rendered once and then served from memory, so that
 // drawing a text already drawn before costs no work of the font renderer.
-#include "gui/font.h"
+#include "gui/text/font.h"
 
 #include <cstdint>
 #include <unordered_map>

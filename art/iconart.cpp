@@ -1,4 +1,4 @@
-#include "art/icon.h"
+#include "art/iconart.h"
 
 #include "art/icondesign.h"
 

@@ -1,6 +1,4 @@
-#include "gui/fontconfig.h"
-
-#include "gui/font.h"
+#include "gui/text/fontconfig.h"
 
 namespace {
 
@@ -52,8 +50,4 @@ FcConfig* LoadFontConfig() {
         FcConfigDestroy(config);
     }
     return FcInitLoadConfigAndFonts();
-}
-
-void PrepareFonts() {
-    FontConfig();
 }
