@@ -88,7 +88,7 @@ class TJourneyRun {
         else
             Pointer(std::get<TPointerEvent>(e));
     }
-    bool Closed() const { return fm_.CloseRequested(); }
+    bool Closed() const { return closed_; }
 
   private:
     void Pointer(const TPointerEvent& e) {
@@ -114,8 +114,8 @@ class TJourneyRun {
         fm_.KeyDown(e.Key, e.Shift);
         if (fm_.KeyFocusState == TFocusState::Shown)
             pointer_.KeyFocusShown(fm_.KeyFocus.Row);
-        Checks().CheckKeys(fm_, e.Key, e.Shift);
-        Check();
+        const TFrame frame = Check();
+        Checks().CheckKeys(fm_, frame, e.Key, e.Shift);
     }
     void Move(int x, int y) {
         fm_.MouseMove(x, y);
@@ -132,14 +132,17 @@ class TJourneyRun {
         pointer_.Release();
         Check();
     }
-    void Check() {
-        const std::vector<TRect> changed = fm_.ComposeChanges();
-        Checks().Check(fm_, pointer_.HoverIndex(), changed);
-        TWindowChecks::CheckSent(fm_, changed, screen_);
+    TFrame Check() {
+        TFrame frame = fm_.TakeFrame();
+        Checks().Check(fm_, pointer_.HoverIndex(), frame.Changed);
+        TWindowChecks::CheckSent(fm_, frame.Changed, screen_);
+        closed_ = closed_ || frame.Close;
+        return frame;
     }
 
     TfmRes fm_;
     TChartTracker pointer_;
+    bool closed_ = false;
     // What a host that sent only the changed rectangles shows; black until the first send.
     TBitmap screen_{fm_.ClientWidth(), fm_.ClientHeight(), clBlack, fm_.Scale()};
 };

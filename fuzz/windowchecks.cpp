@@ -103,13 +103,13 @@ void TWindowChecks::CheckSent(const TfmRes& fm, const std::vector<TRect>& change
         Fail("the window changed where no changed rectangle says so");
 }
 
-void TWindowChecks::CheckKeys(TfmRes& fm, TKey key, TShift shift) {
+void TWindowChecks::CheckKeys(const TfmRes& fm, const TFrame& frame, TKey key, TShift shift) {
     const bool ctrl = shift == TShift::Ctrl;
     const bool copy = ctrl && (key == TKey::C || key == TKey::Insert);
-    const auto copied = fm.TakeCopiedText();
+    const auto& copied = frame.Copied;
     if (copy != copied.has_value() || (copied && *copied != Line(fm.Resistor)))
         Fail("a key copied something other than the result line, or a copy nothing");
-    if (fm.CloseRequested() != (ctrl && (key == TKey::Q || key == TKey::W)))
+    if (frame.Close != (ctrl && (key == TKey::Q || key == TKey::W)))
         Fail("a key other than Ctrl+Q or Ctrl+W asked to close, or one of those did not");
 }
 

@@ -19,7 +19,7 @@ class TWindowChecks {
     void Check(const TfmRes& fm, int hoverIndex, const std::vector<TRect>& changed);
     // After a key: a copy offers the result line, and only Ctrl+Q and Ctrl+W ask to
     // close. Takes the copied text.
-    void CheckKeys(TfmRes& fm, TKey key, TShift shift);
+    void CheckKeys(const TfmRes& fm, const TFrame& frame, TKey key, TShift shift);
     // Copies the changed rectangles of the client into `screen`, as a host sends them, and
     // aborts unless the screen then shows the whole client: nothing that changed went
     // unreported.

@@ -2,12 +2,9 @@
 
 #include "gui/screen.h"
 
-// The forms created from here on are drawn at the display's scale.
 void TApplication::Initialize() {
-    if (!host_)
-        return;
-    host_->Open();
-    SetScreenScale(host_->DeviceScale());
+    if (host_ && host_->Open())
+        SetScreenScale(host_->DeviceScale());
 }
 
 int TApplication::Run() {
@@ -15,7 +12,7 @@ int TApplication::Run() {
         return 0;
     mainForm_->Show();
     if (!host_) {
-        mainForm_->ComposeChanges();
+        mainForm_->TakeFrame();
         return 0;
     }
     return host_->Run(*this, *mainForm_);

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/eventloop.h"
 #include "gui/form.h"
 #include "gui/host.h"
 #include "gui/icon.h"
@@ -17,7 +18,10 @@ class TApplication {
     std::string Title;
     // The icon at each size drawn for it; the desktop picks the one that suits it.
     std::vector<TIcon> Icons;
+    // The loop that the host runs; other parts of the program watch their descriptors on it.
+    TEventLoop Loop;
 
+    // Connects the host, so that the forms created from here on are drawn at its scale.
     void Initialize();
 
     // Creates the main form (which fires its OnCreate) and keeps it for the run.

@@ -1,5 +1,6 @@
 #include "gui/form.h"
 
+#include "gui/accessibletree.h"
 #include "gui/focusmarker.h"
 #include "gui/image.h"
 #include "gui/screen.h"
@@ -205,6 +206,69 @@ std::vector<TRect> TForm::ComposeChanges() {
         if (const TRect box = ComposeChanged(r); !box.IsEmpty())
             sent.push_back(box);
     return sent;
+}
+
+TFrame TForm::TakeFrame() {
+    TFrame frame{ComposeChanges(), std::exchange(closeRequested_, false),
+                 std::exchange(copied_, std::nullopt)};
+    if (!listeners_.empty()) {
+        TAccessibleNode now = AccessibleTree();
+        if (toldTree_)
+            for (TAccessibleListener* listener : listeners_)
+                TellChanges(*toldTree_, now, *listener);
+        toldTree_ = std::move(now);
+    }
+    return frame;
+}
+
+void TForm::SetScale(int scale) {
+    if (scale == Scale())
+        return;
+    client_ = TBitmap(clientWidth_, clientHeight_, Color, scale);
+    markerDamage_.clear();
+    Redraw();
+}
+
+void TForm::Redraw() {
+    for (TImage* control : controls_)
+        control->ClearPicture();
+    if (OnRedraw)
+        OnRedraw();
+    composed_ = false;
+}
+
+void TForm::FocusItem(const TImage& control, int item) {
+    const auto it = std::find(controls_.begin(), controls_.end(), &control);
+    focus_ = {static_cast<int>(it - controls_.begin()), item};
+}
+
+TAccessibleNode TForm::AccessibleTree() {
+    if (OnDescribe)
+        OnDescribe();
+    return BuildAccessibleTree(*this, controls_);
+}
+
+void TForm::DoAction(TNodeId node) {
+    if (node.Control < 0 || node.Control >= static_cast<int>(controls_.size()))
+        return;
+    TImage& control = *controls_[static_cast<std::size_t>(node.Control)];
+    if (node.Item < 0) {
+        if (control.Accessibility.Clickable && control.OnClick)
+            control.OnClick();
+    } else if (node.Item < static_cast<int>(control.Accessibility.Items.size()) &&
+               control.OnItemAction) {
+        control.OnItemAction(node.Item);
+    }
+}
+
+void TForm::AddListener(TAccessibleListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void TForm::RemoveListener(TAccessibleListener& listener) {
+    std::erase(listeners_, &listener);
+    if (listeners_.empty())
+        toldTree_.reset();
 }
 
 std::vector<TRect> TForm::InkWithin(const TRect& r) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include "gui/accessible.h"
 #include "gui/bitmap.h"
 #include "gui/color.h"
+#include "gui/host.h"
 #include "gui/keys.h"
 
 #include <functional>
@@ -16,7 +18,8 @@ class TImage;
 // marker on top and reports which rectangles of it differ from before, so that a host
 // only re-sends those. Runs without any display.
 // Positions, sizes and pointer input are in logical pixels; the client bitmap and the
-// changed rectangles are in device pixels, at the screen's scale when the form was made.
+// changed rectangles are in device pixels, at the form's scale: the screen's when the form
+// was made, until SetScale changes it.
 class TForm {
   public:
     TForm(int clientWidth, int clientHeight);
@@ -35,6 +38,13 @@ class TForm {
     std::function<void(int x, int y)> OnMouseMove;
     // Fired for every key pressed while the window has the keyboard focus.
     std::function<void(TKey key, TShift shift)> OnKeyDown;
+    // Fired by Redraw, with every control's picture emptied: draws every picture again, at
+    // the form's scale, from the program's state, so that the window looks as if the
+    // program had been drawn at this scale from the start.
+    std::function<void()> OnRedraw;
+    // Fired before the tree is read (AccessibleTree, and for listeners after each frame):
+    // brings every control's Accessibility up to date with the program's state.
+    std::function<void()> OnDescribe;
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
@@ -59,12 +69,43 @@ class TForm {
     // Asks the host to close the window and end the program, as the window manager's
     // close button does.
     void Close() { closeRequested_ = true; }
-    bool CloseRequested() const { return closeRequested_; }
 
     // Offers Windows-1252 text to other programs until one of them copies something else.
     void CopyToClipboard(std::string text) { copied_ = std::move(text); }
-    // The text of the last copy since the previous call, for the host to offer.
-    std::optional<std::string> TakeCopiedText() { return std::exchange(copied_, std::nullopt); }
+
+    // What the host acts on after each input (gui/host.h): the rectangles composed since
+    // the last frame (ComposeChanges), a close asked for since then, and the last text
+    // copied since then. Then tells the listeners what changed in the tree.
+    TFrame TakeFrame();
+
+    // Device pixels per logical pixel from now on, 1 to kMaxDeviceScale: the client bitmap
+    // takes the new size and everything is drawn again (Redraw), keeping the program's
+    // state. The same scale changes nothing.
+    void SetScale(int scale);
+    // Empties every control's picture and fires OnRedraw; the next frame reports the
+    // whole client as changed.
+    void Redraw();
+
+    // Whether the desktop has made the window the active one; the host says so.
+    void SetActive(bool active) { active_ = active; }
+    bool Active() const { return active_; }
+
+    // The keyboard focus, as readers see it: on an item of a list control, or on the window
+    // itself while no control shows it.
+    void FocusItem(const TImage& control, int item);
+    void FocusWindow() { focus_ = {}; }
+    TNodeId Focus() const { return focus_; }
+
+    // The form as a tree: the window, its controls in the tree and their items, as their
+    // Accessibility says now (OnDescribe runs first).
+    TAccessibleNode AccessibleTree();
+    // Runs the action of a node: a control's OnClick, a list item's OnItemAction. A node
+    // without an action is ignored.
+    void DoAction(TNodeId node);
+    // Listeners are told what changed in the tree after each frame; the form does not own
+    // them, and no work is done for the tree while none is attached.
+    void AddListener(TAccessibleListener& listener);
+    void RemoveListener(TAccessibleListener& listener);
 
     // The dotted focus marker, in client pixels, drawn over the controls when the window
     // is composed; it never touches a control's picture.
@@ -100,6 +141,10 @@ class TForm {
     int clientHeight_;
     TBitmap client_;
     std::vector<TImage*> controls_; // in creation order: the last one is on top
+    bool active_ = false;
+    TNodeId focus_;
+    std::vector<TAccessibleListener*> listeners_;
+    std::optional<TAccessibleNode> toldTree_; // the tree as the listeners last heard it
     bool composed_ = false;
     bool buttonDown_ = false;
     TImage* tracking_ = nullptr; // the captured control while the button is down; null: the form

@@ -3,12 +3,12 @@
 #include "gui/form.h"
 
 TImage::TImage(TForm& parent, int left, int top, int width, int height)
-    : scale_(parent.Scale()), bounds_{left, top, left + width, top + height} {
+    : parent_(parent), bounds_{left, top, left + width, top + height} {
     parent.Add(*this);
 }
 
 TRect TImage::DeviceBounds() const {
-    return Scaled(bounds_, scale_);
+    return Scaled(bounds_, parent_.Scale());
 }
 
 void TImage::SetVisible(bool visible) {
@@ -21,8 +21,8 @@ void TImage::SetVisible(bool visible) {
 }
 
 void TImage::SetPicture(const TBitmap& picture) {
-    if (visible_ && picture.Scale() != scale_)
-        picture_ = picture.Enlarged(scale_ / picture.Scale());
+    if (visible_ && picture.Scale() != parent_.Scale())
+        picture_ = picture.Enlarged(parent_.Scale() / picture.Scale());
     else
         picture_ = picture;
     canvas_.TakeDamage();
@@ -30,17 +30,23 @@ void TImage::SetPicture(const TBitmap& picture) {
 }
 
 void TImage::ToDeviceScale() {
-    if (!picture_.Empty() && picture_.Scale() != scale_)
-        picture_ = picture_.Enlarged(scale_ / picture_.Scale());
+    if (!picture_.Empty() && picture_.Scale() != parent_.Scale())
+        picture_ = picture_.Enlarged(parent_.Scale() / picture_.Scale());
 }
 
 TCanvas& TImage::Canvas() {
     if (picture_.Empty()) {
-        picture_ = TBitmap(bounds_.Width(), bounds_.Height(), clWhite, scale_);
+        picture_ = TBitmap(bounds_.Width(), bounds_.Height(), clWhite, parent_.Scale());
         damage_ = Union(damage_, DeviceBounds());
     }
     ToDeviceScale();
     return canvas_;
+}
+
+void TImage::ClearPicture() {
+    picture_ = TBitmap();
+    canvas_.TakeDamage();
+    damage_ = Union(damage_, DeviceBounds());
 }
 
 TRect TImage::TakeDamage() {

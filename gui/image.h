@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/accessible.h"
 #include "gui/bitmap.h"
 #include "gui/canvas.h"
 
@@ -21,6 +22,10 @@ class TImage {
     // Fired with the pointer in the control's own pixels; while the left button is held
     // after a press on the control, also for positions outside it (even negative ones).
     std::function<void(int x, int y)> OnMouseMove;
+    // Fired when a reader runs the action of item `item` of Accessibility.Items.
+    std::function<void(int item)> OnItemAction;
+    // What the control is and shows, for readers (gui/accessible.h).
+    TAccessibility Accessibility;
 
     TRect BoundsRect() const { return bounds_; }
     bool Visible() const { return visible_; }
@@ -39,6 +44,8 @@ class TImage {
 
     // What changed on screen since the last call, in the form's client device pixels.
     TRect TakeDamage();
+    // The picture becomes empty, for the form to draw everything again at its scale.
+    void ClearPicture();
 
   private:
     // Enlarges a picture set at scale 1 to the form's scale.
@@ -46,7 +53,7 @@ class TImage {
     // BoundsRect in the form's client device pixels.
     TRect DeviceBounds() const;
 
-    int scale_;
+    const TForm& parent_;
     TRect bounds_;
     bool visible_ = true;
     TBitmap picture_;

@@ -5,8 +5,9 @@
 constexpr int kMaxDeviceScale = 4;
 
 // How many device pixels each logical pixel covers along each axis on the screen, a whole
-// number from 1 to kMaxDeviceScale. The application sets it from its host once at start,
-// before any form exists; each form keeps the scale it was created with.
+// number from 1 to kMaxDeviceScale: the scale a form starts with. The application sets it
+// from its host at start, before any form exists; from then on each form's scale is its
+// own (TForm::SetScale).
 int ScreenScale();
 void SetScreenScale(int scale);
 

@@ -33,7 +33,7 @@ int Logical(int device, const TForm& form) {
 }
 
 void PutChanges(const TDisplay& display, Window w, TForm& form) {
-    for (const TRect& r : form.ComposeChanges())
+    for (const TRect& r : form.TakeFrame().Changed)
         PutPixels(display, w, form.Client(), r);
 }
 
@@ -66,11 +66,13 @@ TAfterKey PressKey(const TDisplay& display, Window w, TForm& form, TClipboard& c
     if (!stroke)
         return TAfterKey::KeepRunning;
     form.KeyDown(stroke->Key, stroke->Shift);
-    if (const auto text = form.TakeCopiedText())
-        clipboard.Own(*text, press.time);
-    if (form.CloseRequested())
+    TFrame frame = form.TakeFrame();
+    if (frame.Copied)
+        clipboard.Own(*frame.Copied, press.time);
+    if (frame.Close)
         return TAfterKey::Close;
-    PutChanges(display, w, form);
+    for (const TRect& r : frame.Changed)
+        PutPixels(display, w, form.Client(), r);
     return TAfterKey::KeepRunning;
 }
 

@@ -15,22 +15,24 @@ namespace {
 // the round trips cost little next to loading the libraries and the fonts.
 class TX11Host final : public THost {
   public:
-    void Open() override {
+    bool Open() override {
         if (!display_)
             display_ = std::make_unique<TDisplay>();
+        return display_->Get() != nullptr;
     }
+
+    const std::string& Error() const override { return display_->Error(); }
 
     int DeviceScale() const override { return display_ ? display_->DeviceScale() : 1; }
 
-    int Run(const TApplication& application, TForm& form) override {
-        Open(); // in case nobody did
-        if (!display_->Get()) {
+    int Run(TApplication& application, TForm& form) override {
+        if (!Open()) {
             std::fprintf(stderr, "%s: %s\n", ProgramName, display_->Error().c_str());
             return 1;
         }
         const Window w = MapTopLevel(*display_, application, form);
         XFlush(display_->Get()); // the server maps the window while the form is composed
-        form.ComposeChanges();
+        form.TakeFrame();
         return RunEventLoop(*display_, w, form);
     }
 

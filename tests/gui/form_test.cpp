@@ -331,16 +331,40 @@ TEST(FormKeys, KeysReachTheFormsHandlerWithTheirShiftState) {
                                                          {TKey::Space, TShift::Plain}}));
 }
 
-TEST(FormKeys, CopiedTextIsTakenOnceAndTheLastCopyWins) {
+TEST(FormFrame, CopiedTextIsTakenOnceAndTheLastCopyWins) {
     Fixture f;
-    EXPECT_EQ(f.TakeCopiedText(), std::nullopt);
+    f.TakeFrame();
+    EXPECT_EQ(f.TakeFrame().Copied, std::nullopt);
     f.CopyToClipboard("first");
     f.CopyToClipboard("162K Ohm   \xB1 1%");
-    EXPECT_EQ(f.TakeCopiedText(), "162K Ohm   \xB1 1%");
-    EXPECT_EQ(f.TakeCopiedText(), std::nullopt);
-    EXPECT_FALSE(f.CloseRequested());
-    f.Close();
-    EXPECT_TRUE(f.CloseRequested());
+    EXPECT_EQ(f.TakeFrame().Copied, "162K Ohm   \xB1 1%");
+    EXPECT_EQ(f.TakeFrame().Copied, std::nullopt);
+}
+
+// Whatever handler asks for them, the host learns of a copy and a close from the frame
+// that follows the input, with the pixels the same handler drew.
+TEST(FormFrame, AClickThatCopiesAndClosesHandsAllThreeBackInOneFrame) {
+    Fixture f;
+    f.TakeFrame();
+    f.a.OnClick = [&] {
+        f.a.Canvas().FillRect({0, 0, 5, 5});
+        f.CopyToClipboard("162K Ohm   \xB1 1%");
+        f.Close();
+    };
+    f.a.Canvas().Brush.Color = clRed;
+    f.MouseMove(12, 12);
+    f.MouseDown(12, 12);
+    const TFrame pressed = f.TakeFrame();
+    EXPECT_FALSE(pressed.Close);
+    EXPECT_EQ(pressed.Copied, std::nullopt);
+    f.MouseUp(12, 12);
+    const TFrame frame = f.TakeFrame();
+    EXPECT_EQ(frame.Changed, (std::vector<TRect>{{10, 10, 15, 15}}));
+    EXPECT_EQ(frame.Copied, "162K Ohm   \xB1 1%");
+    EXPECT_TRUE(frame.Close);
+    const TFrame next = f.TakeFrame();
+    EXPECT_TRUE(next.Changed.empty());
+    EXPECT_FALSE(next.Close) << "a close is handed back once";
 }
 
 // The same steps on a form at scale 1 and at scale s: after each, the scaled form reports

@@ -19,22 +19,23 @@ class THeadlessWindow {
         app.Run(); // without a host: shows the form and composes it
     }
 
-    // Each event returns the rectangles that a host would send for it.
+    // Each pointer event returns the rectangles that a host would send for it, each key the
+    // whole frame that a host acts on.
     std::vector<TRect> Move(int x, int y) {
         fm.MouseMove(x, y);
-        return fm.ComposeChanges();
+        return fm.TakeFrame().Changed;
     }
     std::vector<TRect> Press(int x, int y) {
         fm.MouseDown(x, y);
-        return fm.ComposeChanges();
+        return fm.TakeFrame().Changed;
     }
     std::vector<TRect> Release(int x, int y) {
         fm.MouseUp(x, y);
-        return fm.ComposeChanges();
+        return fm.TakeFrame().Changed;
     }
-    void Key(TKey key, TShift shift = TShift::Plain) {
+    TFrame Key(TKey key, TShift shift = TShift::Plain) {
         fm.KeyDown(key, shift);
-        fm.ComposeChanges();
+        return fm.TakeFrame();
     }
     // Moves onto (x, y), then presses and releases there.
     void Click(int x, int y) {

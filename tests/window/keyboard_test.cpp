@@ -260,23 +260,19 @@ INSTANTIATE_TEST_SUITE_P(, KeyJourney, ::testing::ValuesIn(kJourneys),
 
 TEST(Keyboard, CtrlCAndCtrlInsertCopyTheResultLineAsItIsAtThatMoment) {
     Window w;
-    w.Key(TKey::C, TShift::Ctrl);
-    EXPECT_EQ(w.fm.TakeCopiedText(), "162K Ohm   \xB1 1%");
+    EXPECT_EQ(w.Key(TKey::C, TShift::Ctrl).Copied, "162K Ohm   \xB1 1%");
     w.ClickChart(w.fm.Image2, 4);
-    EXPECT_EQ(w.fm.TakeCopiedText(), std::nullopt); // a click copies nothing
-    w.Key(TKey::Insert, TShift::Ctrl);
-    EXPECT_EQ(w.fm.TakeCopiedText(), "462K Ohm   \xB1 1%");
+    EXPECT_EQ(w.fm.TakeFrame().Copied, std::nullopt); // a click copies nothing
+    EXPECT_EQ(w.Key(TKey::Insert, TShift::Ctrl).Copied, "462K Ohm   \xB1 1%");
 }
 
 TEST(Keyboard, CtrlQAndCtrlWCloseTheWindowAndNothingElseDoes) {
     for (TKey key : {TKey::Q, TKey::W}) {
         Window w;
         const TBitmap before = w.Picture();
-        w.Key(key);
-        w.Key(TKey::C, TShift::Ctrl);
-        EXPECT_FALSE(w.fm.CloseRequested());
-        w.Key(key, TShift::Ctrl);
-        EXPECT_TRUE(w.fm.CloseRequested());
+        EXPECT_FALSE(w.Key(key).Close);
+        EXPECT_FALSE(w.Key(TKey::C, TShift::Ctrl).Close);
+        EXPECT_TRUE(w.Key(key, TShift::Ctrl).Close);
         EXPECT_EQ(w.Picture(), before);
     }
 }

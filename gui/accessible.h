@@ -1,0 +1,98 @@
+#pragma once
+// What the controls of a form are and what they show, for readers other than the eye: a
+// screen reader's bridge, and tests that read a form as a tree. Texts are Windows-1252,
+// like every text the widget layer holds; a bridge converts them.
+#include "gui/rect.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TRole { Window, Picture, List, ListItem, PushButton, Label, StatusBar };
+
+// One state of a node; a node's states are a set of them (TStates).
+enum class TState : std::uint32_t {
+    Visible = 1u << 0,   // not hidden (a hidden control stays in the tree)
+    Showing = 1u << 1,   // visible, and so is everything it lies in
+    Sensitive = 1u << 2, // answers input
+    Focusable = 1u << 3,
+    Focused = 1u << 4,  // holds the keyboard focus; one node at a time
+    Selected = 1u << 5, // the chosen item of its list
+    Checked = 1u << 6,  // a push button whose choice is in force
+    Active = 1u << 7,   // the window is the one the desktop has made active
+};
+
+class TStates {
+  public:
+    constexpr TStates() = default;
+    constexpr TStates(TState s) : bits_(static_cast<std::uint32_t>(s)) {}
+    constexpr bool Has(TState s) const { return (bits_ & static_cast<std::uint32_t>(s)) != 0; }
+    constexpr TStates& Set(TState s, bool on = true) {
+        const auto bit = static_cast<std::uint32_t>(s);
+        bits_ = on ? bits_ | bit : bits_ & ~bit;
+        return *this;
+    }
+    constexpr std::uint32_t Bits() const { return bits_; }
+    constexpr bool operator==(const TStates&) const = default;
+
+  private:
+    std::uint32_t bits_ = 0;
+};
+
+// An item of a list control: a swatch of a chart.
+struct TAccessibleItem {
+    std::string Name;        // "Red"
+    std::string Description; // what the item means there: "2", "X 100", "\xB1 5%"
+    TRect Bounds;            // in the control's own logical pixels
+    bool operator==(const TAccessibleItem&) const = default;
+};
+
+// What a control says about itself. The program keeps it current as its state changes;
+// the form reads it whenever it builds its tree.
+struct TAccessibility {
+    TRole Role = TRole::Picture;
+    bool InTree = true; // false for controls that only store pictures for others
+    std::string Name;
+    std::string Description;
+    bool Clickable = false; // offers the action "click"
+    bool Checked = false;
+    std::vector<TAccessibleItem> Items; // for a list: the items it shows, top to bottom
+    int SelectedItem = -1;              // index into Items; -1: none
+    bool operator==(const TAccessibility&) const = default;
+};
+
+// Which node of a form's tree: the window itself, a control, or an item of a list control.
+struct TNodeId {
+    int Control = -1; // index of the control in creation order; -1: the window
+    int Item = -1;    // index into the control's Items; -1: the control itself
+    bool operator==(const TNodeId&) const = default;
+    auto operator<=>(const TNodeId&) const = default;
+};
+
+// A node of the tree: the window, its controls in the tree (creation order), and the
+// items of each list.
+struct TAccessibleNode {
+    TNodeId Id;
+    TRole Role = TRole::Window;
+    std::string Name;
+    std::string Description;
+    TStates States;
+    TRect Bounds; // in the window's client, logical pixels
+    bool Clickable = false;
+    std::vector<TAccessibleNode> Children;
+};
+
+// Told by a form what changed in its tree, after each input's frame is taken, in the
+// order below; only while attached (TForm::AddListener), and not before the first frame.
+class TAccessibleListener {
+  public:
+    virtual ~TAccessibleListener() = default;
+    // The keyboard focus moved to `to` from `from` (the window: TNodeId{}).
+    virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
+    // The set of children of `parent` changed (a list now shows other items).
+    virtual void ChildrenChanged(TNodeId parent) = 0;
+    virtual void NameChanged(TNodeId node, const std::string& before, const std::string& after) = 0;
+    virtual void DescriptionChanged(TNodeId node, const std::string& before,
+                                    const std::string& after) = 0;
+    virtual void StatesChanged(TNodeId node, TStates before, TStates after) = 0;
+};
