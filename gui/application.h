@@ -4,6 +4,7 @@
 #include "gui/host.h"
 #include "gui/icon.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,9 @@ class TApplication {
     std::vector<TIcon> Icons;
     // The loop that the host runs; other parts of the program watch their descriptors on it.
     TEventLoop Loop;
+    // Fired once, when the main form's first frame shows on the screen: work that the
+    // window need not wait for starts here.
+    std::function<void()> OnShown;
 
     // Connects the host, so that the forms created from here on are drawn at its scale.
     void Initialize();

@@ -38,6 +38,9 @@ class TForm {
     std::function<void(int x, int y)> OnMouseMove;
     // Fired for every key pressed while the window has the keyboard focus.
     std::function<void(TKey key, TShift shift)> OnKeyDown;
+    // Offered every key press, when set, before the form acts on it (a screen reader's
+    // bridge sets it); true: the key is consumed, and the host does not deliver it.
+    std::function<bool(const TKeyPress& press)> KeyFilter;
     // Fired by Redraw, with every control's picture emptied: draws every picture again, at
     // the form's scale, from the program's state, so that the window looks as if the
     // program had been drawn at this scale from the start.

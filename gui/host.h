@@ -28,7 +28,8 @@ struct TFrame {
 // on the thread that runs the application's event loop:
 //   - the pointer: TForm::MouseMove, MouseDown, MouseUp, in logical client pixels (a
 //     device position divided by the form's scale, rounded towards minus infinity);
-//   - keys: TForm::KeyDown;
+//   - keys: TForm::KeyDown, each press offered to TForm::KeyFilter first when one is set
+//     (a key it consumes is not delivered);
 //   - the window system's request to close the window: TForm::Close;
 //   - a new device scale for the window: TForm::SetScale;
 //   - an exposure: nothing is called; the host re-sends the form's Client() there;
@@ -37,7 +38,8 @@ struct TFrame {
 // After each of them, and only then, it takes one frame (TForm::TakeFrame) and acts on all
 // of it, whichever handler asked: it sends the changed rectangles of Client(), resizing
 // the window first when the client's device size changed; it offers the copied text; and
-// when Close is set it closes the window and Run returns 0.
+// when Close is set it closes the window and Run returns 0. Once the window shows the
+// form's first frame, it fires TApplication::OnShown.
 class THost {
   public:
     virtual ~THost() = default;

@@ -1,5 +1,7 @@
 #include "model/cp1252.h"
 
+#include "model/utf8.h"
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the rest of the code page is ISO 8859-1, equal to Unicode.
@@ -12,20 +14,6 @@ constexpr char32_t kHigh[32] = {
 
 bool InHighRange(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F;
-}
-
-// Every code point of the code page lies below 0x10000: three bytes at most.
-void AppendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | u >> 6);
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | u >> 12);
-        out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
 }
 
 } // namespace

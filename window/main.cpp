@@ -1,5 +1,6 @@
 // Ohmerly: decodes the colour bands of a leaded resistor.
 #include "art/iconart.h"
+#include "gui/a11y/loader.h"
 #include "gui/application.h"
 #include "gui/text/fonts.h"
 #include "gui/x11/x11host.h"
@@ -20,6 +21,10 @@ int main(int argc, char**) {
     Application.Initialize();
     Application.Title = "Ohmerly";
     Application.Icons = DrawWindowIcons();
-    Application.CreateForm<TfmRes>(TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear()});
+    auto& form = Application.CreateForm<TfmRes>(
+        TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear()});
+    // Screen readers: nothing of the accessibility bridge is loaded before the window shows.
+    TBridgeLoader accessibility(Application, form);
+    Application.OnShown = [&accessibility] { accessibility.Load(); };
     return Application.Run();
 }

@@ -45,7 +45,7 @@ void PutChanges(const TDisplay& display, Window w, TForm& form) {
 enum class TExposures { First, Later };
 
 void PutExposed(const TDisplay& display, Window w, const TForm& form, const XExposeEvent& e,
-                TExposures& exposures) {
+                TExposures& exposures, const std::function<void()>& onShown) {
     const TRect exposed{e.x, e.y, e.x + e.width, e.y + e.height};
     if (exposures == TExposures::Later) {
         PutPixels(display, w, form.Client(), exposed);
@@ -53,8 +53,12 @@ void PutExposed(const TDisplay& display, Window w, const TForm& form, const XExp
     }
     for (const TRect& r : form.InkWithin(exposed))
         PutPixels(display, w, form.Client(), r);
-    if (e.count == 0) // the last of the series
+    if (e.count == 0) { // the last of the series: the window shows the first frame
         exposures = TExposures::Later;
+        XFlush(display.Get());
+        if (onShown)
+            onShown();
+    }
 }
 
 enum class TAfterKey { KeepRunning, Close };
@@ -62,6 +66,8 @@ enum class TAfterKey { KeepRunning, Close };
 // A copy takes the clipboard at the time of the key press that asked for it.
 TAfterKey PressKey(const TDisplay& display, Window w, TForm& form, TClipboard& clipboard,
                    XKeyEvent& press) {
+    if (form.KeyFilter && form.KeyFilter(KeyPressOf(press)))
+        return TAfterKey::KeepRunning;
     const auto stroke = KeyStrokeOf(KeySymOf(press), press.state);
     if (!stroke)
         return TAfterKey::KeepRunning;
@@ -78,7 +84,8 @@ TAfterKey PressKey(const TDisplay& display, Window w, TForm& form, TClipboard& c
 
 } // namespace
 
-int RunEventLoop(const TDisplay& display, Window w, TForm& form) {
+int RunEventLoop(const TDisplay& display, Window w, TForm& form,
+                 const std::function<void()>& onShown) {
     Display* d = display.Get();
     TClipboard clipboard(d, w);
     TExposures exposures = TExposures::First;
@@ -87,7 +94,7 @@ int RunEventLoop(const TDisplay& display, Window w, TForm& form) {
         XNextEvent(d, &e);
         switch (e.type) {
         case Expose:
-            PutExposed(display, w, form, e.xexpose, exposures);
+            PutExposed(display, w, form, e.xexpose, exposures, onShown);
             break;
         case MotionNotify: {
             const XMotionEvent m = LatestMotion(d, e.xmotion);

@@ -1,5 +1,7 @@
 #include "gui/x11/keymap.h"
 
+#include "model/utf8.h"
+
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -42,6 +44,17 @@ constexpr struct {
     {XK_W, TKey::W},
 };
 
+// The code point a key symbol types: Latin-1's printable symbols are their own code
+// points, and 0x01000000 plus a code point stands for any other; 0 for a symbol that types
+// nothing.
+char32_t TypedBy(KeySym sym) {
+    if ((sym >= 0x20 && sym <= 0x7E) || (sym >= 0xA0 && sym <= 0xFF))
+        return static_cast<char32_t>(sym);
+    if (sym >= 0x01000100 && sym <= 0x0110FFFF)
+        return static_cast<char32_t>(sym - 0x01000000);
+    return 0;
+}
+
 } // namespace
 
 std::optional<TKeyStroke> KeyStrokeOf(KeySym sym, unsigned state) {
@@ -59,4 +72,21 @@ KeySym KeySymOf(XKeyEvent press) {
     char text[8];
     XLookupString(&press, text, sizeof text, &sym, nullptr);
     return sym;
+}
+
+TKeyPress KeyPressOf(XKeyEvent press) {
+    const KeySym sym = KeySymOf(press);
+    TKeyPress key{static_cast<unsigned>(sym),
+                  press.keycode,
+                  press.state,
+                  static_cast<unsigned>(press.time),
+                  {},
+                  false};
+    if (const char32_t typed = TypedBy(sym)) {
+        AppendUtf8(key.Text, typed);
+        key.Typed = true;
+    } else if (const char* name = XKeysymToString(sym)) {
+        key.Text = name;
+    }
+    return key;
 }

@@ -1,0 +1,242 @@
+#include "gui/a11y/bridge.h"
+
+#include "gui/a11y/atspi.h"
+#include "gui/a11y/objects.h"
+#include "model/cp1252.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr const char* kRegistry = "org.a11y.atspi.Registry";
+
+// How long a key waits for the readers to say whether they keep it.
+constexpr std::chrono::microseconds kKeyTimeout = std::chrono::seconds(1);
+
+} // namespace
+
+TBridge::TBridge(TBridgeSite& site, const std::string& address, std::function<void()> onLost)
+    : site_(site), onLost_(std::move(onLost)), tree_(site) {
+    sd_bus* bus = nullptr;
+    if (sd_bus_new(&bus) < 0)
+        return;
+    bus_.reset(bus);
+    const char* unique = nullptr;
+    if (sd_bus_set_address(bus, address.c_str()) < 0 || sd_bus_set_bus_client(bus, 1) < 0 ||
+        sd_bus_start(bus) < 0 || sd_bus_get_unique_name(bus, &unique) < 0 ||
+        !ServeObjects(bus, tree_))
+        return;
+    tree_.Bus = unique;
+    for (const TAccessibleNode& control : tree_.Window().Children) {
+        roles_[control.Id.Control] = control.Role;
+        items_[control.Id.Control] = control.Children.size();
+    }
+    sd_bus_message* call = nullptr;
+    sd_bus_slot* slot = nullptr;
+    if (sd_bus_message_new_method_call(bus, &call, kRegistry, kApplicationPath,
+                                       "org.a11y.atspi.Socket", "Embed") < 0)
+        return;
+    const TMessage embed(call);
+    if (sd_bus_message_append(call, "(so)", unique, kApplicationPath) < 0 ||
+        sd_bus_call_async(bus, &slot, call, OnEmbedded, this, 0) < 0)
+        return;
+    embedCall_.reset(slot);
+    fd_ = sd_bus_get_fd(bus);
+    site_.Watch(fd_, [this] { Process(); });
+    sd_bus_flush(bus);
+}
+
+TBridge::~TBridge() {
+    if (listening_) {
+        site_.RemoveListener(*this);
+        site_.SetKeyFilter(nullptr);
+    }
+    if (fd_ >= 0)
+        site_.Unwatch(fd_);
+}
+
+// The registry answers with its desktop, the application's parent. From now on the
+// readers hear of changes and keys.
+int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    auto& bridge = *static_cast<TBridge*>(userdata);
+    bridge.embedCall_.reset();
+    if (sd_bus_message_is_method_error(reply, nullptr))
+        return 0;
+    const char* bus = nullptr;
+    const char* path = nullptr;
+    if (sd_bus_message_read(reply, "(so)", &bus, &path) >= 0)
+        bridge.tree_.Desktop = {bus, path};
+    bridge.listening_ = true;
+    bridge.site_.AddListener(bridge);
+    bridge.site_.SetKeyFilter([&bridge](const TKeyPress& key) { return bridge.OfferKey(key); });
+    return 0;
+}
+
+void TBridge::Drain() {
+    while (sd_bus_process(bus_.get(), nullptr) > 0) {
+    }
+    sd_bus_flush(bus_.get());
+}
+
+void TBridge::Process() {
+    int r = 0;
+    while ((r = sd_bus_process(bus_.get(), nullptr)) > 0) {
+    }
+    if (r < 0) {
+        const std::function<void()> lost = onLost_; // it destroys this bridge
+        lost();
+        return;
+    }
+    sd_bus_flush(bus_.get());
+}
+
+// The registry hands the key to the readers' listeners and says whether one of them
+// consumed it. Meanwhile the bridge goes on answering, as a reader may ask about the window
+// before it answers.
+bool TBridge::OfferKey(const TKeyPress& key) {
+    sd_bus* bus = bus_.get();
+    sd_bus_message* call = nullptr;
+    if (sd_bus_message_new_method_call(
+            bus, &call, kRegistry, "/org/a11y/atspi/registry/deviceeventcontroller",
+            "org.a11y.atspi.DeviceEventController", "NotifyListenersSync") < 0)
+        return false;
+    const TMessage message(call);
+    constexpr std::uint32_t kKeyPressed = 0;
+    // The registry reads the event as (uiiiisb), whatever its introspection says.
+    if (sd_bus_message_append(call, "(uiiiisb)", kKeyPressed, static_cast<int>(key.KeySym),
+                              static_cast<int>(key.KeyCode), static_cast<int>(key.Modifiers),
+                              static_cast<int>(key.Time), key.Text.c_str(), key.Typed) < 0)
+        return false;
+    struct TAnswer {
+        bool Given = false;
+        bool Consumed = false;
+    } answer;
+    const auto onReply = [](sd_bus_message* reply, void* userdata, sd_bus_error*) {
+        auto& a = *static_cast<TAnswer*>(userdata);
+        a.Given = true;
+        int consumed = 0;
+        if (!sd_bus_message_is_method_error(reply, nullptr) &&
+            sd_bus_message_read(reply, "b", &consumed) >= 0)
+            a.Consumed = consumed != 0;
+        return 0;
+    };
+    sd_bus_slot* slot = nullptr;
+    if (sd_bus_call_async(bus, &slot, call, onReply, &answer, kKeyTimeout.count()) < 0)
+        return false;
+    const TSlot pending(slot);
+    const auto deadline = std::chrono::steady_clock::now() + kKeyTimeout;
+    while (!answer.Given) {
+        const int r = sd_bus_process(bus, nullptr);
+        if (r < 0)
+            break;
+        if (r > 0)
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || sd_bus_wait(bus, static_cast<std::uint64_t>(left.count())) < 0)
+            break;
+    }
+    Drain();
+    return answer.Consumed;
+}
+
+TRole TBridge::RoleOf(TNodeId node) const {
+    if (node.Control < 0)
+        return TRole::Window;
+    if (node.Item >= 0)
+        return TRole::ListItem;
+    const auto it = roles_.find(node.Control);
+    return it == roles_.end() ? TRole::Picture : it->second;
+}
+
+void TBridge::Emit(const std::string& path, const char* interface, const char* member,
+                   const char* kind, int detail1, int detail2, const char* type,
+                   const std::string& value) {
+    sd_bus* bus = bus_.get();
+    sd_bus_message* signal = nullptr;
+    if (sd_bus_message_new_signal(bus, &signal, path.c_str(), interface, member) < 0)
+        return;
+    const TMessage message(signal);
+    int r = sd_bus_message_append(signal, "sii", kind, detail1, detail2);
+    if (r >= 0)
+        r = sd_bus_message_open_container(signal, 'v', type);
+    if (r >= 0 && type[0] == 's')
+        r = sd_bus_message_append(signal, "s", value.c_str());
+    else if (r >= 0 && type[0] == 'i')
+        r = sd_bus_message_append(signal, "i", 0);
+    else if (r >= 0)
+        r = sd_bus_message_append(signal, "(so)", tree_.Bus.c_str(), value.c_str());
+    if (r >= 0)
+        r = sd_bus_message_close_container(signal);
+    if (r >= 0)
+        r = sd_bus_message_append(signal, "a{sv}", 0);
+    if (r >= 0)
+        sd_bus_send(bus, signal, nullptr);
+}
+
+void TBridge::EmitState(TNodeId node, const char* state, bool on) {
+    Emit(tree_.PathOf(node), atspi::kEventObject, "StateChanged", state, on ? 1 : 0, 0, "i", {});
+}
+
+// One focused object at a time: the one that loses the focus hears it first.
+void TBridge::FocusMoved(TNodeId from, TNodeId to) {
+    tree_.Stale();
+    EmitState(from, "focused", false);
+    EmitState(to, "focused", true);
+    sd_bus_flush(bus_.get());
+}
+
+// The list's items are new objects: the old ones are removed, last first, and the new ones
+// added in order.
+void TBridge::ChildrenChanged(TNodeId parent) {
+    tree_.Stale();
+    const std::string path = tree_.PathOf(parent);
+    for (std::size_t i = items_[parent.Control]; i-- > 0;)
+        Emit(path, atspi::kEventObject, "ChildrenChanged", "remove", static_cast<int>(i), 0, "(so)",
+             tree_.PathOf({parent.Control, static_cast<int>(i)}));
+    tree_.ItemsReplaced(parent.Control);
+    const TAccessibleNode* node = tree_.NodeOf(parent);
+    const std::size_t count = node ? node->Children.size() : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        Emit(path, atspi::kEventObject, "ChildrenChanged", "add", static_cast<int>(i), 0, "(so)",
+             tree_.PathOf({parent.Control, static_cast<int>(i)}));
+    items_[parent.Control] = count;
+    sd_bus_flush(bus_.get());
+}
+
+// A label's text is its name: a reader hears the old text go and the new one come, with
+// offsets and lengths in code points (one a Windows-1252 byte), then the name change.
+void TBridge::NameChanged(TNodeId node, const std::string& before, const std::string& after) {
+    tree_.Stale();
+    const std::string path = tree_.PathOf(node);
+    if (atspi::HasText(RoleOf(node))) {
+        if (!before.empty())
+            Emit(path, atspi::kEventObject, "TextChanged", "delete", 0,
+                 static_cast<int>(before.size()), "s", Utf8FromCp1252(before));
+        if (!after.empty())
+            Emit(path, atspi::kEventObject, "TextChanged", "insert", 0,
+                 static_cast<int>(after.size()), "s", Utf8FromCp1252(after));
+    }
+    Emit(path, atspi::kEventObject, "PropertyChange", "accessible-name", 0, 0, "s",
+         Utf8FromCp1252(after));
+    sd_bus_flush(bus_.get());
+}
+
+void TBridge::DescriptionChanged(TNodeId node, const std::string&, const std::string& after) {
+    tree_.Stale();
+    Emit(tree_.PathOf(node), atspi::kEventObject, "PropertyChange", "accessible-description", 0, 0,
+         "s", Utf8FromCp1252(after));
+    sd_bus_flush(bus_.get());
+}
+
+// The focus is told by FocusMoved; the window's activation also as a window event.
+void TBridge::StatesChanged(TNodeId node, TStates before, TStates after) {
+    tree_.Stale();
+    for (const atspi::TStateName& s : atspi::ChangeableStates())
+        if (before.Has(s.State) != after.Has(s.State))
+            EmitState(node, s.Name, after.Has(s.State));
+    if (node.Control < 0 && before.Has(TState::Active) != after.Has(TState::Active))
+        Emit(tree_.PathOf(node), atspi::kEventWindow,
+             after.Has(TState::Active) ? "Activate" : "Deactivate", "", 0, 0, "i", {});
+    sd_bus_flush(bus_.get());
+}

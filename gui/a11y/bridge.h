@@ -1,0 +1,53 @@
+#pragma once
+// The bridge on the accessibility bus: it connects, serves the application and the form's
+// tree (objects.h), embeds the application with the registry, tells the readers what
+// changes in the tree, and offers every key press to the registry before the form acts on
+// it. It serves on the program's event loop; the owner destroys it to withdraw.
+#include "gui/a11y/sdbus.h"
+#include "gui/a11y/servedtree.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+class TBridge final : public TAccessibleListener {
+  public:
+    // Connects to the bus at `address`; Connected() says whether that worked. `onLost` is
+    // called, from the loop, when the bus hangs up: the owner then destroys the bridge.
+    TBridge(TBridgeSite& site, const std::string& address, std::function<void()> onLost);
+    ~TBridge() override;
+    TBridge(const TBridge&) = delete;
+    TBridge& operator=(const TBridge&) = delete;
+
+    bool Connected() const { return fd_ >= 0; }
+
+    void FocusMoved(TNodeId from, TNodeId to) override;
+    void ChildrenChanged(TNodeId parent) override;
+    void NameChanged(TNodeId node, const std::string& before, const std::string& after) override;
+    void DescriptionChanged(TNodeId node, const std::string& before,
+                            const std::string& after) override;
+    void StatesChanged(TNodeId node, TStates before, TStates after) override;
+
+  private:
+    static int OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error* error);
+    void Process();
+    void Drain();
+    bool OfferKey(const TKeyPress& key);
+    TRole RoleOf(TNodeId node) const;
+
+    // Sends the event `member` of `interface` on the node at `path`: kind, two details and
+    // a value of type `type` (one of "s", "i", "(so)").
+    void Emit(const std::string& path, const char* interface, const char* member, const char* kind,
+              int detail1, int detail2, const char* type, const std::string& value);
+    void EmitState(TNodeId node, const char* state, bool on);
+
+    TBridgeSite& site_;
+    std::function<void()> onLost_;
+    TBus bus_;
+    TServedTree tree_;
+    int fd_ = -1;
+    TSlot embedCall_;
+    bool listening_ = false;
+    std::map<int, TRole> roles_;       // of the controls in the tree, which never change
+    std::map<int, std::size_t> items_; // how many items each list showed when last told
+};

@@ -1,0 +1,69 @@
+#include "gui/a11y/loader.h"
+
+#include "gui/application.h"
+#include "gui/form.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+#include <string>
+#include <utility>
+
+namespace {
+
+class TFormSite final : public TBridgeSite {
+  public:
+    TFormSite(TApplication& application, TForm& form) : application_(application), form_(form) {}
+
+    void Watch(int fd, std::function<void()> onReady) override {
+        application_.Loop.Watch(fd, std::move(onReady));
+    }
+    void Unwatch(int fd) override { application_.Loop.Unwatch(fd); }
+    std::string Title() const override { return application_.Title; }
+    TAccessibleNode Tree() override { return form_.AccessibleTree(); }
+    void DoAction(TNodeId node) override { form_.DoAction(node); }
+    int Scale() const override { return form_.Scale(); }
+    void AddListener(TAccessibleListener& listener) override { form_.AddListener(listener); }
+    void RemoveListener(TAccessibleListener& listener) override { form_.RemoveListener(listener); }
+    void SetKeyFilter(std::function<bool(const TKeyPress&)> filter) override {
+        form_.KeyFilter = std::move(filter);
+    }
+
+  private:
+    TApplication& application_;
+    TForm& form_;
+};
+
+// The folder of the running program.
+std::string ProgramFolder() {
+    std::array<char, PATH_MAX> path{};
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    const std::string exe(path.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+    return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// The module lies in the program's own library folder, found from the program's.
+void* OpenModule() {
+    return dlopen((ProgramFolder() + OHMERLY_A11Y_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+} // namespace
+
+TBridgeLoader::TBridgeLoader(TApplication& application, TForm& form)
+    : site_(std::make_unique<TFormSite>(application, form)) {}
+
+// The module stays loaded: the bridge is gone, but the D-Bus library may keep threads or
+// handlers of its own that unloading would pull from under them.
+TBridgeLoader::~TBridgeLoader() = default;
+
+void TBridgeLoader::Load() {
+    if (std::exchange(loaded_, true))
+        return;
+    void* module = OpenModule();
+    if (!module)
+        return;
+    if (const auto start = reinterpret_cast<TStartBridge>(dlsym(module, kStartBridgeSymbol)))
+        bridge_.reset(start(*site_));
+}
