@@ -1,5 +1,6 @@
 #include "gui/x11/x11host.h"
 
+#include "gui/application.h"
 #include "gui/form.h"
 #include "gui/programname.h"
 #include "gui/x11/display.h"
@@ -33,7 +34,7 @@ class TX11Host final : public THost {
         const Window w = MapTopLevel(*display_, application, form);
         XFlush(display_->Get()); // the server maps the window while the form is composed
         form.TakeFrame();
-        return RunEventLoop(*display_, w, form);
+        return RunEventLoop(*display_, w, form, application.Loop);
     }
 
   private:
