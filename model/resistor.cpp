@@ -54,6 +54,24 @@ void ApplySelection(TResistor& r, int position, int index) {
     }
 }
 
+TBands BandsOf(const TResistor& r) {
+    TBands bands{};
+    for (int position = 1; position <= 5; ++position) {
+        const auto role = RoleOfPosition(position, LayoutOf(r));
+        for (int index = 0; role && index < ColorCount; ++index) {
+            if (!Accepts(*role, index))
+                continue;
+            TResistor chosen = r;
+            ApplySelection(chosen, position, index);
+            if (chosen == r) {
+                bands[position - 1] = static_cast<TColorIndex>(index);
+                break;
+            }
+        }
+    }
+    return bands;
+}
+
 // Computed in extended precision and rounded once to a double; for every band choice,
 // plain double arithmetic gives the same texts.
 double Value(const TResistor& r) {

@@ -13,6 +13,7 @@ struct TResistor {
     double Band3Value = 2;           // five-band: third digit; four-band: the multiplier factor
     double MultiplierValue = 1000;   // five-band multiplier factor; not read in four-band mode
     std::string ToleranceText = "1"; // tolerance in percent, without sign: "1", "0.5", ...
+    bool operator==(const TResistor&) const = default;
 };
 
 // The layout that FourBandMode names.
@@ -30,6 +31,11 @@ TResistor FiveBandDefaults();
 // has checked that the position's role accepts the index; a position without a role in
 // this layout changes nothing.
 void ApplySelection(TResistor& r, int position, int index);
+
+// The colour of each band position, index = position - 1, that the selections made the
+// resistor's values from; none for a position without a role in the layout. Every
+// accepted colour gives its role a value of its own, so the values name the colours.
+TBands BandsOf(const TResistor& r);
 
 // The resistance in ohms.
 double Value(const TResistor& r);

@@ -4,11 +4,7 @@
 void TfmRes::Image8Click() {
     if (Resistor.FourBandMode)
         return;
-    Image8.SetPicture(Image13.Picture());
-    Image9.SetPicture(Image16.Picture());
-    Image4.SetPicture(Image5.Picture());
-    Image1.SetPicture(Image17.Picture());
-    Image5.SetVisible(false);
+    ShowFourBandPictures();
     KeepKeyFocusOnVisibleChart();
     Resistor = FourBandDefaults();
     ShowResistance();
@@ -24,4 +20,13 @@ void TfmRes::Image9Click() {
     Image4.SetPicture(Image3.Picture());
     Resistor = FiveBandDefaults();
     ShowResistance();
+}
+
+// The third chart takes the multipliers, and the fourth, which held them, goes.
+void TfmRes::ShowFourBandPictures() {
+    Image8.SetPicture(Image13.Picture());
+    Image9.SetPicture(Image16.Picture());
+    Image4.SetPicture(Image5.Picture());
+    Image1.SetPicture(Image17.Picture());
+    Image5.SetVisible(false);
 }

@@ -36,6 +36,15 @@ void TfmRes::ChartClick(int position) {
 void TfmRes::PaintBand(int position, int index) {
     TCanvas& resistor = Image1.Canvas();
     resistor.Brush.Color = ColorOf(BandColor[index]);
-    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2, ArtOutlineColor,
-                       fsBorder);
+    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2,
+                       ColorOf(OutlineColor), fsBorder);
+}
+
+// The bands whose colour differs from the fresh picture's, as the clicks left them.
+void TfmRes::PaintChosenBands() {
+    const TBands chosen = BandsOf(Resistor);
+    const TBands& fresh = PristineBands(LayoutOf(Resistor));
+    for (int position = 1; position <= 5; ++position)
+        if (chosen[position - 1] && chosen[position - 1] != fresh[position - 1])
+            PaintBand(position, Index(*chosen[position - 1]));
 }

@@ -32,6 +32,7 @@ TfmRes::TfmRes(TStartup startup) : TForm(374, 280), startup_(std::move(startup))
     Image8.OnClick = [this] { Image8Click(); };
     Image9.OnClick = [this] { Image9Click(); };
     OnKeyDown = [this](TKey key, TShift shift) { FormKeyDown(key, shift); };
+    OnRedraw = [this] { FormRedraw(); };
 }
 
 // The pictures the window is laid out with, before FormCreate runs. The stores are hidden
@@ -65,11 +66,29 @@ void TfmRes::FormCreate() {
     FillBandColor(BandColor);
     Resistor = StartupDefaults();
     BannerFontName = ChooseBannerFont(startup_.FontInstalled);
+    DrawBannerAndBox();
+}
+
+void TfmRes::DrawBannerAndBox() {
     if (startup_.ParamCount == 0)
         DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
     TCanvas& box = Image12.Canvas();
     box.Pen.Color = clBlack;
     box.Rectangle(0, 0, 117, 21);
+}
+
+// Everything drawn again from the state, in the order the program first drew it and then
+// changed it: the pictures of start-up, the layout's, the bands chosen, the result and the
+// labels. The focus marker is the form's own and follows by itself.
+void TfmRes::FormRedraw() {
+    LoadPictures();
+    DrawBannerAndBox();
+    if (Resistor.FourBandMode)
+        ShowFourBandPictures();
+    PaintChosenBands();
+    ShowResistance();
+    for (const THoverLabel& label : LabelStrip)
+        DrawLabel(label);
 }
 
 void TfmRes::FormShow() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // One swatch row of one chart: where the keyboard focus rests.
 struct TChartRow {
@@ -16,6 +17,13 @@ struct TChartRow {
 };
 
 enum class TFocusState { Hidden, Shown };
+
+// A label written on the hover label strip: its text, centred above a band.
+struct THoverLabel {
+    int CenterX = 0; // in the strip's pixels
+    std::string Text;
+    bool operator==(const THoverLabel&) const = default;
+};
 
 // The main window: a resistor drawing, a chart of colour swatches under each band, the
 // colour names, two band-count buttons, the hover label strip, the result box and the
@@ -54,6 +62,9 @@ class TfmRes : public TForm {
     // chart left it, by pointer or by key; before any, on row 1 of the first chart.
     TFocusState KeyFocusState = TFocusState::Hidden;
     TChartRow KeyFocus{};
+    // The labels the strip shows, in the order they were written since it was last
+    // cleared; a label written where another was centred covers it and takes its place.
+    std::vector<THoverLabel> LabelStrip;
 
     // Every pointer move hides the keyboard focus, then reaches the handlers.
     void MouseMove(int x, int y) override;
@@ -77,8 +88,13 @@ class TfmRes : public TForm {
     void Image8Click();
     void Image9Click();
     void FormKeyDown(TKey key, TShift shift);
+    void FormRedraw();
 
     void LoadPictures();
+    void DrawBannerAndBox();
+    void ShowFourBandPictures();
+    void PaintChosenBands();
+    void DrawLabel(const THoverLabel& label);
     void ShowResistance();
     void HoverChart(int position, int y);
     void WriteLabel(TBandRole role, int index, int centerX);

@@ -47,15 +47,22 @@ void TfmRes::HoverChart(int position, int y) {
 // Digit labels share one short cell that each new digit covers; the longer multiplier and
 // tolerance labels clear the strip first so that nothing of a longer one remains.
 void TfmRes::WriteLabel(TBandRole role, int index, int centerX) {
-    TCanvas& strip = Image10.Canvas();
-    strip.Font.Color = clRed;
     if (role == TBandRole::Multiplier || role == TBandRole::Tolerance)
         ClearLabelStrip();
-    const std::string text = HoverLabel(role, index);
-    strip.TextOut(centerX - strip.TextWidth(text) / 2, 10, text);
+    const THoverLabel label{centerX, HoverLabel(role, index)};
+    std::erase_if(LabelStrip, [&](const THoverLabel& l) { return l.CenterX == centerX; });
+    LabelStrip.push_back(label);
+    DrawLabel(label);
+}
+
+void TfmRes::DrawLabel(const THoverLabel& label) {
+    TCanvas& strip = Image10.Canvas();
+    strip.Font.Color = clRed;
+    strip.TextOut(label.CenterX - strip.TextWidth(label.Text) / 2, 10, label.Text);
 }
 
 void TfmRes::ClearLabelStrip() {
+    LabelStrip.clear();
     TCanvas& strip = Image10.Canvas();
     strip.FillRect(Image10.Picture().Bounds());
 }

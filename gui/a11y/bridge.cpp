@@ -186,21 +186,21 @@ void TBridge::FocusMoved(TNodeId from, TNodeId to) {
     sd_bus_flush(bus_.get());
 }
 
-// The list's items are new objects: the old ones are removed, last first, and the new ones
-// added in order.
+// Item i stays the same object while the list has more than i items (the form tells its
+// own changes): the items past the new end are removed, last first, or the new ones added.
 void TBridge::ChildrenChanged(TNodeId parent) {
     tree_.Stale();
     const std::string path = tree_.PathOf(parent);
-    for (std::size_t i = items_[parent.Control]; i-- > 0;)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "remove", static_cast<int>(i), 0, "(so)",
-             tree_.PathOf({parent.Control, static_cast<int>(i)}));
-    tree_.ItemsReplaced(parent.Control);
     const TAccessibleNode* node = tree_.NodeOf(parent);
-    const std::size_t count = node ? node->Children.size() : 0;
-    for (std::size_t i = 0; i < count; ++i)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "add", static_cast<int>(i), 0, "(so)",
-             tree_.PathOf({parent.Control, static_cast<int>(i)}));
-    items_[parent.Control] = count;
+    const int before = static_cast<int>(items_[parent.Control]);
+    const int after = node ? static_cast<int>(node->Children.size()) : 0;
+    for (int i = before; i-- > after;)
+        Emit(path, atspi::kEventObject, "ChildrenChanged", "remove", i, 0, "(so)",
+             tree_.PathOf({parent.Control, i}));
+    for (int i = before; i < after; ++i)
+        Emit(path, atspi::kEventObject, "ChildrenChanged", "add", i, 0, "(so)",
+             tree_.PathOf({parent.Control, i}));
+    items_[parent.Control] = static_cast<std::size_t>(after);
     sd_bus_flush(bus_.get());
 }
 

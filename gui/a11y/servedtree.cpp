@@ -15,13 +15,7 @@ const TAccessibleNode& TServedTree::Window() {
     return *tree_;
 }
 
-int TServedTree::GenerationOf(int control) const {
-    const auto it = generation_.find(control);
-    return it == generation_.end() ? 0 : it->second;
-}
-
-// Paths below the prefix: "root", "window", "c<control>" and
-// "c<control>_<generation>_<item>".
+// Paths below the prefix: "root", "window", "c<control>" and "c<control>_<item>".
 std::string TServedTree::PathOf(TNodeId id) const {
     if (id.Control < 0)
         return kWindowPath;
@@ -29,8 +23,7 @@ std::string TServedTree::PathOf(TNodeId id) const {
     if (id.Item < 0)
         std::snprintf(name, sizeof name, "/c%d", id.Control);
     else
-        std::snprintf(name, sizeof name, "/c%d_%d_%d", id.Control, GenerationOf(id.Control),
-                      id.Item);
+        std::snprintf(name, sizeof name, "/c%d_%d", id.Control, id.Item);
     return kObjectPrefix + std::string(name);
 }
 
@@ -58,11 +51,11 @@ std::optional<TServedTree::TObject> TServedTree::Find(const char* path) {
     const std::size_t prefix = std::strlen(kObjectPrefix);
     if (std::strncmp(path, kObjectPrefix, prefix) != 0)
         return std::nullopt;
-    int control = -1, generation = -1, item = -1, end = 0;
+    int control = -1, item = -1, end = 0;
     const char* rest = path + prefix;
     TNodeId id;
-    if (std::sscanf(rest, "/c%d_%d_%d%n", &control, &generation, &item, &end) == 3 &&
-        rest[end] == '\0' && item >= 0 && generation == GenerationOf(control))
+    if (std::sscanf(rest, "/c%d_%d%n", &control, &item, &end) == 2 && rest[end] == '\0' &&
+        item >= 0)
         id = {control, item};
     else if (std::sscanf(rest, "/c%d%n", &control, &end) == 1 && rest[end] == '\0')
         id = {control, -1};

@@ -4,7 +4,6 @@
 // The form's tree is read when a reader asks and kept until the form says it changed.
 #include "gui/a11y/site.h"
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -31,11 +30,10 @@ class TServedTree {
     // The form's tree as it is now: read again after Stale.
     const TAccessibleNode& Window();
     void Stale() { tree_.reset(); }
-    // The items of a list control are new objects from now on: their old paths are gone.
-    void ItemsReplaced(int control) { ++generation_[control]; }
 
-    // The object at `path`: the application (nullopt node) or a node of the tree; false
-    // for a path that names nothing (any more).
+    // The object at `path`: the application (a null node) or a node of the tree; none for
+    // a path that names nothing (any more). Item i of a list keeps its path while the list
+    // has more than i items.
     struct TObject {
         const TAccessibleNode* Node; // null: the application
     };
@@ -50,9 +48,6 @@ class TServedTree {
     const TAccessibleNode* NodeOf(TNodeId id);
 
   private:
-    int GenerationOf(int control) const;
-
     TBridgeSite& site_;
     std::optional<TAccessibleNode> tree_;
-    std::map<int, int> generation_; // by control: how often its items were replaced
 };

@@ -3,6 +3,7 @@
 #include "gui/programname.h"
 #include "gui/x11/dpiscale.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <csignal>
@@ -107,4 +108,21 @@ std::optional<TPixelFormat> TDisplay::DefaultVisualFormat() const {
     if (!IsConvertible(f))
         return std::nullopt;
     return f;
+}
+
+int TDisplay::CurrentDeviceScale() const {
+    Display* d = display_;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* text = nullptr;
+    // The whole property, however long: the length is counted in 32-bit units.
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XA_RESOURCE_MANAGER, 0, 0x1FFFFFFF, False,
+                           XA_STRING, &type, &format, &count, &after, &text) != Success)
+        return 1;
+    const int scale =
+        type == XA_STRING && format == 8 ? ScaleFromResources(reinterpret_cast<char*>(text)) : 1;
+    if (text)
+        XFree(text);
+    return scale;
 }

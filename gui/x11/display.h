@@ -32,6 +32,9 @@ class TDisplay {
     const TAtoms& Atoms() const { return atoms_; }
     // The device scale that the server's Xft.dpi resource asks for; 1 without one.
     int DeviceScale() const { return scale_; }
+    // The device scale that the root window's resources ask for now, read from the server
+    // (DeviceScale is the one they asked for when the connection opened).
+    int CurrentDeviceScale() const;
     const std::string& Error() const { return error_; }
     // How bitmap pixels become the default visual's; only while Get() is not null.
     const TPixelConverter& Pixels() const { return *pixels_; }

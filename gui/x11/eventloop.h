@@ -3,15 +3,21 @@
 
 #include <functional>
 
+class TEventLoop;
 class TForm;
 
-// Dispatches the window's events to the form until the window manager or the form asks to
-// close the window or anyone destroys it, then returns the exit status 0. Blocks while
-// nothing happens. Pointer positions reach the form in its logical pixels, rounded down.
-// Exposed areas are re-sent from the form's composed client bitmap, those of the window's
-// first mapping only where it differs from the background that the server painted there;
-// after each pointer event or key only the rectangles that the form reports changed are
-// sent. The text the form copies is served as the CLIPBOARD selection. The form must have
-// been composed. Once the first exposures are answered, onShown is called.
-int RunEventLoop(const TDisplay& display, Window w, TForm& form,
-                 const std::function<void()>& onShown);
+// Delivers the window's events to the form on `loop`, which also serves every descriptor
+// that other parts of the program watch, until the form or the window manager closes the
+// window or anyone destroys it; then returns the exit status 0. Zero CPU while nothing
+// happens: before each wait the output is flushed and every event Xlib has already read is
+// handled. After every event that is an input to the form (gui/host.h), and after every
+// callback of a watched descriptor, the host takes the form's frame and acts on it.
+// Pointer positions reach the form in its logical pixels, rounded down, at its scale at
+// the time. Exposed areas are re-sent from the form's client bitmap, those of the first
+// mapping only where it differs from the background the server painted there. A new
+// Xft.dpi in the root window's resources that gives another scale is the form's new scale,
+// and the window takes its new size. The text the form copies is served as the CLIPBOARD
+// selection. Each key press is offered to the form's KeyFilter first. Once the first
+// frame has gone out to the server, onShown is called. The form must have been composed.
+int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+                 std::function<void()> onShown);

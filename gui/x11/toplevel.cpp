@@ -72,7 +72,7 @@ Window MapTopLevel(const TDisplay& display, const TApplication& application, con
     attributes.background_pixel = display.Pixels().Pixel(form.Color);
     attributes.bit_gravity = NorthWestGravity; // a resize keeps what is drawn in place
     attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | StructureNotifyMask;
+                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
     const int s = form.Scale();
     const Window w = XCreateWindow(d, DefaultRootWindow(d), form.Left * s, form.Top * s,
                                    static_cast<unsigned>(form.ClientWidth() * s),
@@ -81,6 +81,8 @@ Window MapTopLevel(const TDisplay& display, const TApplication& application, con
                                    CWBackPixel | CWBitGravity | CWEventMask, &attributes);
     SetIcccmProperties(d, w, application, form);
     SetEwmhProperties(display, w, application, form);
+    // A changed Xft.dpi arrives as a change of the root window's resources.
+    XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
     XMapWindow(d, w);
     return w;
 }

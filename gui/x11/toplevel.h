@@ -8,6 +8,6 @@ class TForm;
 // class, icon, the frame position asked for, the close protocol, the owning process) and
 // maps it. The window is ClientWidth x ClientHeight at the form's scale, filled with the
 // form's colour wherever nothing is drawn, and reports exposures, key presses, left-button
-// presses and releases, pointer motion and changes to its structure, its destruction among
-// them.
+// presses and releases, pointer motion, focus changes and changes to its structure, its
+// destruction among them; the root window reports changes to its properties.
 Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form);

@@ -149,19 +149,21 @@ class Served(unittest.TestCase):
                           "object:state-changed:checked")
         old = list(self.swatches)
         self.button.queryAction().doAction(0)
-        s.wait_for(lambda: len(events.seen) >= 7, "the changes")
+        s.wait_for(lambda: len(events.seen) >= 3, "the changes")
         seen = events.take()
-        self.assertEqual([e[:3] for e in seen if "children" in e[0]], [
-            ("object:children-changed:remove", "", 2), ("object:children-changed:remove", "", 1),
-            ("object:children-changed:remove", "", 0), ("object:children-changed:add", "", 0),
-            ("object:children-changed:add", "", 1)])
+        self.assertEqual([e[:3] for e in seen if "children" in e[0]],
+                         [("object:children-changed:remove", "", 2)])
         self.assertIn(("object:state-changed:showing", "", 0, 0, 0), seen)
         self.assertIn(("object:state-changed:checked", "Fewer", 1, 0, 0), seen)
         self.assertEqual([i.name for i in self.swatches], ["Black", "Brown"])
         self.assertFalse(self.second.getState().contains(pyatspi.STATE_SHOWING))
         self.assertFalse(self.second[0].getState().contains(pyatspi.STATE_VISIBLE))
         self.assertEqual(self.second.childCount, 1)  # a hidden list keeps its items
-        self.assertFalse(set(self.swatches) & set(old))  # new objects
+        self.assertEqual(list(self.swatches), old[:2])  # the items that stay are the same
+        self.button.queryAction().doAction(0)
+        s.wait_for(lambda: self.swatches.childCount == 3, "the third item again")
+        self.assertEqual([e[:3] for e in events.take() if "children" in e[0]],
+                         [("object:children-changed:add", "", 2)])
 
     def test_activation_is_told_as_a_window_event(self):
         events = s.Events("window:activate", "window:deactivate", "object:state-changed:active")

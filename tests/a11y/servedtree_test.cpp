@@ -48,22 +48,11 @@ TEST(ServedTree, EveryNodeIsFoundAtItsPathAndNothingElse) {
     const auto application = tree.Find(kApplicationPath);
     ASSERT_TRUE(application);
     EXPECT_EQ(application->Node, nullptr);
-    for (const char* path :
-         {"/org/a11y/atspi/accessible/c0", "/org/a11y/atspi/accessible/c1_0_2",
-          "/org/a11y/atspi/accessible/c1_0_1x", "/org/a11y/atspi/accessible/c-1",
-          "/org/a11y/atspi/accessible/c1_0_-1", "/org/a11y/atspi/accessible/c", "/elsewhere"})
+    for (const char* path : {"/org/a11y/atspi/accessible/c0", "/org/a11y/atspi/accessible/c1_2",
+                             "/org/a11y/atspi/accessible/c1_1x", "/org/a11y/atspi/accessible/c-1",
+                             "/org/a11y/atspi/accessible/c1_-1", "/org/a11y/atspi/accessible/c",
+                             "/org/a11y/atspi/accessible/c1_0_1", "/elsewhere"})
         EXPECT_FALSE(tree.Find(path)) << path;
-}
-
-TEST(ServedTree, ReplacedItemsAreNewObjects) {
-    TSite site;
-    TServedTree tree(site);
-    const std::string before = tree.PathOf({1, 1});
-    tree.ItemsReplaced(1);
-    EXPECT_FALSE(tree.Find(before.c_str()));
-    EXPECT_NE(tree.PathOf({1, 1}), before);
-    EXPECT_TRUE(tree.Find(tree.PathOf({1, 1}).c_str()));
-    EXPECT_EQ(tree.PathOf({2, -1}), "/org/a11y/atspi/accessible/c2"); // other controls keep theirs
 }
 
 TEST(ServedTree, ParentsIndicesAndReadingOnceUntilStale) {

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -121,3 +122,44 @@ INSTANTIATE_TEST_SUITE_P(, RealWindowAtScaleOne,
                                            TScaleOne{"WithoutXftDpi", "Xcursor.size:\t48\n"},
                                            TScaleOne{"WithoutResources", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Xft.dpi changed while the program runs, as a desktop's scaling setting or `xrdb -merge`
+// changes it: the window takes the new scale, with the state it had, its size follows, and
+// a value that gives the same scale changes nothing.
+TEST_F(RealWindowAtDpi, ANewXftDpiWhileRunningRedrawsTheWindowAtTheNewScaleWithItsState) {
+    x_->SetResources("Xft.dpi:\t96\n");
+    const Window w = StartAndFind();
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(
+        SamePicture(x_->WaitForPicture(w, StartupPicture(0), kPatience), StartupPicture(0)));
+    Display* d = x_->Get();
+    // Yellow as the first digit, then the tolerance label of Gold left on the strip.
+    for (auto [x, y, click] : {std::tuple{78, 147, true}, {169, 237, false}}) {
+        XTestFakeMotionEvent(d, -1, 200 + x, 108 + y, 0);
+        if (click) {
+            XTestFakeButtonEvent(d, 1, True, 0);
+            XTestFakeButtonEvent(d, 1, False, 0);
+        }
+    }
+    XSync(d, False);
+    THeadlessWindow one = HeadlessAt(1);
+    one.Click(78, 147);
+    one.Move(169, 237);
+    ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, one.Picture(), kPatience), one.Picture()));
+
+    x_->SetResources("Xft.dpi:\t192\n");
+    THeadlessWindow two = HeadlessAt(2);
+    two.Click(78, 147);
+    two.Move(169, 237);
+    const TBitmap expected = AsCaptured(two.Picture());
+    EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 748, 560}));
+
+    x_->SetResources("Xft.dpi:\t96\n");
+    EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, one.Picture(), kPatience), one.Picture()));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 374, 280}));
+    x_->SetResources("Xft.dpi:\t110\n");
+    XSync(d, False);
+    EXPECT_TRUE(SamePicture(x_->Capture(w), one.Picture()));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 374, 280}));
+}

@@ -133,3 +133,29 @@ TEST(Resistor, PositionWithoutRoleChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Each accepted colour of each band, chosen on a fresh resistor, is read back as that
+// colour, and the other bands keep their fresh colours.
+TEST(Resistor, BandsOfNamesEveryChosenColour) {
+    for (TLayout layout : {TLayout::FiveBand, TLayout::FourBand}) {
+        const TResistor fresh =
+            layout == TLayout::FourBand ? FourBandDefaults() : FiveBandDefaults();
+        EXPECT_EQ(BandsOf(fresh), PristineBands(layout));
+        for (int position = 1; position <= 5; ++position) {
+            const auto role = RoleOfPosition(position, layout);
+            for (int index = 0; role && index < ColorCount; ++index) {
+                if (!Accepts(*role, index))
+                    continue;
+                TResistor r = fresh;
+                ApplySelection(r, position, index);
+                TBands expected = PristineBands(layout);
+                expected[position - 1] = static_cast<TColorIndex>(index);
+                EXPECT_EQ(BandsOf(r), expected) << "position " << position << " index " << index;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -69,6 +69,10 @@ const TJourney kJourneys[] = {
      {OnSwatch(91, 4), Press(98, 147), Move(98, 75), Move(-3, -40), Move(98, 180),
       Release(300, 280), Move(5, 5)}},
     {"KeyFocusThenSpace", {Key(TKey::Down), Key(TKey::Right), Key(TKey::Space)}},
+    {"DigitOverDigitBesideADigit", {OnSwatch(71, 4), OnSwatch(91, 1), OnSwatch(91, 9)}},
+    {"FourBandsPaintedWithTheFocusShown",
+     {Click(285, 42), ClickSwatch(71, 7), ClickSwatch(162, 11), Key(TKey::Right), Key(TKey::Right),
+      Key(TKey::Down)}},
 };
 
 void Drive(THeadlessWindow& w, const std::vector<TStep>& steps) {
@@ -228,6 +232,34 @@ TEST_P(AtScale, JourneysEndInTheSameStateShowingTheSamePicture) {
         EXPECT_TRUE(ShowsTheSameAtScale(scaled.Picture(), one.Picture(),
                                         TextCells(scaled.fm, j.paramCount, s), s));
     }
+}
+
+// A scale change while the program runs: the window drawn again at the new scale shows
+// exactly what a window made at that scale shows after the same journey, with the same
+// state, and the frame reports the whole client; back at scale 1 it is as it was.
+TEST_P(AtScale, AScaleChangeRedrawsTheStateAsIfDrawnAtTheNewScaleFromTheStart) {
+    const TJourney& j = GetParam();
+    THeadlessWindow changed(TStartup{j.paramCount, IsFontInstalled, 2026});
+    Drive(changed, j.steps);
+    const TBitmap before = changed.Picture();
+    for (int s : {2, 3}) {
+        SCOPED_TRACE("scale " + std::to_string(s));
+        THeadlessWindow made(TStartup{j.paramCount, IsFontInstalled, 2026}, s);
+        Drive(made, j.steps);
+        changed.fm.SetScale(s);
+        const TFrame frame = changed.fm.TakeFrame();
+        EXPECT_EQ(frame.Changed, std::vector<TRect>{changed.Picture().Bounds()});
+        EXPECT_EQ(changed.Picture(), made.Picture());
+        EXPECT_EQ(changed.fm.LabelStrip, made.fm.LabelStrip);
+        EXPECT_EQ(changed.fm.Resistor, made.fm.Resistor);
+        EXPECT_EQ(changed.fm.HoverIndex, made.fm.HoverIndex);
+        EXPECT_EQ(changed.fm.KeyFocus, made.fm.KeyFocus);
+        EXPECT_EQ(changed.fm.KeyFocusState, made.fm.KeyFocusState);
+    }
+    changed.fm.SetScale(1);
+    changed.fm.TakeFrame();
+    EXPECT_EQ(changed.Picture(), before);
+    EXPECT_TRUE(changed.fm.TakeFrame().Changed.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, AtScale, ::testing::ValuesIn(kJourneys),
