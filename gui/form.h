@@ -48,6 +48,9 @@ class TForm {
     // Fired before the tree is read (AccessibleTree, and for listeners after each frame):
     // brings every control's Accessibility up to date with the program's state.
     std::function<void()> OnDescribe;
+    // Set by a host that can tell where the window lies: the client's top-left corner on
+    // the screen, in device pixels, as it is now; none when the host cannot tell.
+    std::function<std::optional<TPoint>()> ScreenOrigin;
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }

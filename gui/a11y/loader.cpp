@@ -25,6 +25,9 @@ class TFormSite final : public TBridgeSite {
     TAccessibleNode Tree() override { return form_.AccessibleTree(); }
     void DoAction(TNodeId node) override { form_.DoAction(node); }
     int Scale() const override { return form_.Scale(); }
+    std::optional<TPoint> ScreenOrigin() const override {
+        return form_.ScreenOrigin ? form_.ScreenOrigin() : std::nullopt;
+    }
     void AddListener(TAccessibleListener& listener) override { form_.AddListener(listener); }
     void RemoveListener(TAccessibleListener& listener) override { form_.RemoveListener(listener); }
     void SetKeyFilter(std::function<bool(const TKeyPress&)> filter) override {

@@ -275,8 +275,8 @@ const sd_bus_vtable kApplicationTable[] = {
 
 // --- Component --------------------------------------------------------------------------
 
-// Coordinate types: 0 the screen, 1 the window, 2 the parent. The host does not say where
-// the window lies on the screen, so screen coordinates are the window's.
+// Coordinate types: 0 the screen, 1 the window, 2 the parent. Where the host cannot tell
+// where the window lies, screen coordinates are the window's.
 TRect DeviceBounds(TServedTree& tree, const TAccessibleNode& node, std::uint32_t coordType) {
     TRect b = node.Bounds;
     if (coordType == 2)
@@ -285,7 +285,9 @@ TRect DeviceBounds(TServedTree& tree, const TAccessibleNode& node, std::uint32_t
                 b = {b.Left - p->Bounds.Left, b.Top - p->Bounds.Top, b.Right - p->Bounds.Left,
                      b.Bottom - p->Bounds.Top};
     const int s = tree.Site().Scale();
-    return {b.Left * s, b.Top * s, b.Right * s, b.Bottom * s};
+    const TPoint origin = coordType == 0 ? tree.Site().ScreenOrigin().value_or(TPoint{}) : TPoint{};
+    return {origin.X + b.Left * s, origin.Y + b.Top * s, origin.X + b.Right * s,
+            origin.Y + b.Bottom * s};
 }
 
 const TAccessibleNode* NodeOfCall(TServedTree& tree, sd_bus_message* m) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TBridgeSite {
@@ -22,8 +23,10 @@ class TBridgeSite {
     // The form as a tree, as it is now (TForm::AccessibleTree).
     virtual TAccessibleNode Tree() = 0;
     virtual void DoAction(TNodeId node) = 0;
-    // Device pixels per logical pixel of the form's client.
+    // Device pixels per logical pixel of the form's client, and where the client lies on
+    // the screen (TForm::ScreenOrigin).
     virtual int Scale() const = 0;
+    virtual std::optional<TPoint> ScreenOrigin() const = 0;
     virtual void AddListener(TAccessibleListener& listener) = 0;
     virtual void RemoveListener(TAccessibleListener& listener) = 0;
     // Sets or clears (nullptr) the form's TForm::KeyFilter.

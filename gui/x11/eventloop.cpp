@@ -29,7 +29,12 @@ class TWindowEvents {
     TWindowEvents(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
                   std::function<void()> onShown)
         : display_(display), d_(display.Get()), w_(w), form_(form), loop_(loop), clipboard_(d_, w),
-          onShown_(std::move(onShown)) {}
+          onShown_(std::move(onShown)) {
+        form_.ScreenOrigin = [this] { return Origin(); };
+    }
+    ~TWindowEvents() { form_.ScreenOrigin = nullptr; }
+    TWindowEvents(const TWindowEvents&) = delete;
+    TWindowEvents& operator=(const TWindowEvents&) = delete;
 
     // Before each wait: nothing read or written may wait behind the poll. Handling an event
     // may queue requests, and flushing them may read more events. Once the first frame has
@@ -147,6 +152,16 @@ class TWindowEvents {
             motion = next.xmotion;
         }
         return motion;
+    }
+
+    // Where the window's top-left corner is on the root window now: one round trip, asked
+    // only by readers.
+    std::optional<TPoint> Origin() const {
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(d_, w_, DefaultRootWindow(d_), 0, 0, &x, &y, &child))
+            return std::nullopt;
+        return TPoint{x, y};
     }
 
     // The form takes the pointer in logical pixels; those of a held button may be negative.

@@ -28,6 +28,7 @@ class TSite final : public TBridgeSite {
     }
     void DoAction(TNodeId) override {}
     int Scale() const override { return 1; }
+    std::optional<TPoint> ScreenOrigin() const override { return std::nullopt; }
     void AddListener(TAccessibleListener&) override {}
     void RemoveListener(TAccessibleListener&) override {}
     void SetKeyFilter(std::function<bool(const TKeyPress&)>) override {}

@@ -38,6 +38,9 @@ class RealWindow(unittest.TestCase):
         x, y, width, height = self.x.geometry(self.window)
         box = frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         self.assertEqual((box.x, box.y, box.width, box.height), (0, 0, width, height))
+        box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual((box.x, box.y, box.width, box.height), (x, y, width, height))
+        self.assertNotEqual((x, y), (0, 0))  # the position the program asks for
         self.x.focus(self.window)
         self.x.keys(xw.XK_Control_L, xw.XK_q)
         self.program.wait(timeout=s.LIMIT)

@@ -61,17 +61,26 @@ class Server:
     def __init__(self):
         read, write = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=s._die_with_parent)
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            preexec_fn=s._die_with_parent, text=True)
         os.close(write)
-        self.display = ":" + os.read(read, 16).decode().strip()
+        # The number and its newline come in two writes; closing before the second kills it.
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise AssertionError("Xvfb did not start: " + self.proc.stderr.read())
+            number += chunk
         os.close(read)
+        self.display = ":" + number.decode().strip()
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + self.display],
                        check=True, timeout=s.LIMIT)
         self.d = _x.XOpenDisplay(self.display.encode())
         if not self.d:
-            raise AssertionError("cannot connect to " + self.display)
+            self.proc.kill()
+            raise AssertionError("no X server on %s: %s" % (self.display, self.proc.stderr.read()))
         self.root = _x.XDefaultRootWindow(self.d)
 
     def env(self):
