@@ -40,6 +40,10 @@ _x.XKeysymToKeycode.restype = ctypes.c_ubyte
 _x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 _x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 _xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+_xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_ulong]
+_xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                       ctypes.c_ulong]
 
 
 class _XImage(ctypes.Structure):
@@ -149,6 +153,15 @@ class Server:
             _xtst.XTestFakeKeyEvent(self.d, code, 1, 0)
         for code in reversed(codes):
             _xtst.XTestFakeKeyEvent(self.d, code, 0, 0)
+        _x.XSync(self.d, 0)
+
+
+    def click(self, w, x, y):
+        """Moves the pointer to (x, y) in the window and clicks the left button there."""
+        left, top, _, _ = self.geometry(w)
+        _xtst.XTestFakeMotionEvent(self.d, -1, left + x, top + y, 0)
+        _xtst.XTestFakeButtonEvent(self.d, 1, 1, 0)
+        _xtst.XTestFakeButtonEvent(self.d, 1, 0, 0)
         _x.XSync(self.d, 0)
 
 
