@@ -3,7 +3,7 @@ its own: the time from IsEnabled turned on to the application's appearance on th
 (the first time, which also starts the accessibility bus, and again once it runs), and the
 CPU time a click on a swatch costs the program with the bridge serving and a reader
 listening, against the same clicks with the setting off. Medians over the rounds.
-Usage: tests/a11y/session.sh FOLDER /usr/bin/python3 bench/a11y_bench.py PROGRAM [ROUNDS]"""
+Usage: tests/a11y/session.sh /usr/bin/python3 bench/a11y_bench.py PROGRAM [ROUNDS]"""
 import os
 import statistics
 import sys

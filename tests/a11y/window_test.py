@@ -25,7 +25,8 @@ class RealWindow(unittest.TestCase):
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait(timeout=s.LIMIT)
-        self.assertEqual(self.program.stderr.read(), "")
+        errors = self.program.stderr.read()
+        self.assertFalse(errors, errors)
 
     def test_it_appears_with_its_frame_where_the_window_is_and_goes_when_closed(self):
         s.set_status("IsEnabled", True)

@@ -59,6 +59,9 @@ TEST_F(Install, HoldsExactlyTheProgramAndItsDesktopFiles) {
     };
     for (int size : kIconSizes)
         expected[IconPath(size, kAppId)] = "rw-r--r--";
+#ifdef OHMERLY_A11Y_MODULE
+    expected[std::string("usr/") + OHMERLY_A11Y_MODULE] = "rw-r--r--"; // the bridge
+#endif
     EXPECT_EQ(ListFiles(Root()), expected);
 }
 
