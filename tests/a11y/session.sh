@@ -10,6 +10,14 @@
 # sanitizer build.)
 # Usage: session.sh COMMAND [ARGUMENT...]
 set -e
+# The namespace's /tmp hides the real one, and with it a test or a program kept there.
+for path in "$(cd "$(dirname "$0")" && pwd)" "$PWD" "$@"; do
+    case "$path" in /tmp/*)
+        echo "session.sh: the tests and programs must not lie in /tmp, which the session hides"
+        exit 77
+        ;;
+    esac
+done
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 as_root=
 [ "$(id -u)" = 0 ] || as_root="--user --map-root-user"
