@@ -7,7 +7,6 @@
 #include "gui/keys.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
