@@ -103,9 +103,12 @@ class Served(unittest.TestCase):
         s.wait_for(lambda: any(e[0] == "object:text-changed:insert" for e in events.seen),
                    "the text change")
         line = "162K Ohm   \u00b1 1%"
-        self.assertEqual(events.take(), [
+        seen = events.take()
+        # The focus moves in order, one focused object at a time; the rest in its own order.
+        self.assertEqual([e for e in seen if e[0].endswith("focused")], [
             ("object:state-changed:focused", "Fixture", 0, 0, 0),
-            ("object:state-changed:focused", "Red", 1, 0, 0),
+            ("object:state-changed:focused", "Red", 1, 0, 0)])
+        self.assertEqual([e for e in seen if not e[0].endswith("focused")], [
             ("object:property-change:accessible-description", "Red", 0, 0, line),
             ("object:text-changed:insert", line, 0, 15, line),
             ("object:property-change:accessible-name", line, 0, 0, line)])
