@@ -169,6 +169,17 @@ TEST(CommandLine, ErrorLineQuotesTheArgumentOnOneLine) {
          "ohmerly-bands: \"4k\\x7F\" is not a resistance value; write it as 4700, "
          "4.7k, 4k7, 0R47 or 2.2 Ohm\n"},
         {{"--\tx"}, "ohmerly-bands: unknown option \"--\\x09x\"; try --help\n"},
+        // A C1 control in UTF-8 (U+009B, which terminals take as the start of a control
+        // sequence), a stray continuation byte and valid UTF-8 alike: every byte outside
+        // printable ASCII.
+        {{"red", "red", "red",
+          "\xC2\x9B"
+          "31m"},
+         "ohmerly-bands: unknown colour \"\\xC2\\x9B31m\"; try --help\n"},
+        {{"\x80red", "red", "red", "gold"},
+         "ohmerly-bands: unknown colour \"\\x80red\"; try --help\n"},
+        {{"r\xC3\xB6t", "red", "red", "gold"},
+         "ohmerly-bands: unknown colour \"r\\xC3\\xB6t\"; try --help\n"},
     };
     for (const auto& [args, err] : cases) {
         const TRunResult r = RunBands(args);
