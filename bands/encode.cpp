@@ -65,9 +65,13 @@ namespace {
 
 TLayoutEncoding EncodeLayout(const TDecimal& value, TLayout layout, int toleranceColor) {
     const TDecimal tolerance = ReadValueText(ToleranceTextOf(toleranceColor)).Value;
-    const TSeries called = SeriesForTolerance(tolerance);
-    return {layout, toleranceColor,          Encode(value, layout, toleranceColor), tolerance,
-            called, InSeries(called, value), NearestInSeries(called, value)};
+    const TSeriesFit fit = SeriesFitOf(value, tolerance);
+    TLayoutEncoding e{layout,      toleranceColor, Encode(value, layout, toleranceColor),
+                      tolerance,   fit.Called,     fit.InCalled,
+                      std::nullopt};
+    if (!e.InCalled && std::holds_alternative<TBandCode>(e.Code))
+        e.Nearest = NearestInSeries(e.Called, value);
+    return e;
 }
 
 } // namespace

@@ -23,15 +23,16 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
 int DigitBands(TLayout layout);
 
 // What a value gives in one layout: its code or why none, and how the value stands in the
-// series the tolerance calls for, with the nearest values of that series when off it.
+// series standard at the tolerance, with the nearest values of those series when the
+// layout has a code for the value but they do not hold it.
 struct TLayoutEncoding {
     TLayout Layout;
     int ToleranceColor;
     std::variant<TBandCode, TNoCode> Code;
     TDecimal Tolerance; // percent
-    TSeries Called;
+    std::vector<TSeries> Called;
     bool InCalled;
-    TNeighbours Nearest; // read only when the value is off the called series
+    std::optional<TNeighbours> Nearest;
 };
 
 struct TEncoding {

@@ -56,6 +56,11 @@ std::string JsonBool(bool b) {
     return b ? "true" : "false";
 }
 
+// The standard series after the one the tolerance calls for.
+std::vector<std::string> AlsoStandard(const std::vector<TSeries>& called) {
+    return SeriesNames({called.begin() + 1, called.end()});
+}
+
 std::string JsonReading(const TReading& r) {
     const TSeriesFit fit = SeriesFitOf(r.Value, r.Tolerance);
     const TRange range = ToleranceRange(r);
@@ -69,7 +74,8 @@ std::string JsonReading(const TReading& r) {
                               {"high", PlainText(range.High)},
                               {"text", JsonString(RangeText(range))}})},
         {"series", JsonStrings(SeriesNames(fit.Containing))},
-        {"tolerance_series", JsonString(SeriesName(fit.Called))},
+        {"tolerance_series", JsonString(SeriesName(fit.Called.front()))},
+        {"tolerance_series_also", JsonStrings(AlsoStandard(fit.Called))},
         {"in_tolerance_series", JsonBool(fit.InCalled)},
     });
 }
@@ -104,11 +110,12 @@ std::string JsonLayout(const TLayoutEncoding& e) {
     }
     members.insert(members.end(),
                    {{"tolerance_percent", PlainText(e.Tolerance)},
-                    {"tolerance_series", JsonString(SeriesName(e.Called))},
+                    {"tolerance_series", JsonString(SeriesName(e.Called.front()))},
+                    {"tolerance_series_also", JsonStrings(AlsoStandard(e.Called))},
                     {"in_tolerance_series", JsonBool(e.InCalled)},
-                    {"nearest", e.InCalled ? "null"
-                                           : JsonObject({{"below", PlainText(e.Nearest.Below)},
-                                                         {"above", PlainText(e.Nearest.Above)}})}});
+                    {"nearest", e.Nearest ? JsonObject({{"below", PlainText(e.Nearest->Below)},
+                                                        {"above", PlainText(e.Nearest->Above)}})
+                                          : "null"}});
     return JsonObject(members);
 }
 
@@ -129,8 +136,7 @@ std::string DecodeJson(const TDirectionCheck& check) {
                {"both_valid", JsonBool(both)},
                {"same_both_ways", JsonBool(Reversed(asGiven) == asGiven)},
                {"likelier", check.Likelier ? JsonString(DirectionName(*check.Likelier)) : "null"},
-               {"likelier_because",
-                check.Because ? JsonString(BecauseKey(*check.Because)) : "null"},
+               {"likelier_because", check.Likelier ? JsonString(LikelierBecauseKey()) : "null"},
            }) +
            "\n";
 }

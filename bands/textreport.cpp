@@ -40,9 +40,9 @@ void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
         lines.Add(" result", ResultLine(std::get<TReading>(ReadCode(code)).Resistor));
     }
     lines.Add(" tolerance series", CalledText(e.Called, e.Tolerance, e.InCalled));
-    if (!e.InCalled)
+    if (e.Nearest)
         lines.Add(" nearest",
-                  OhmText(e.Nearest.Below) + " below, " + OhmText(e.Nearest.Above) + " above");
+                  OhmText(e.Nearest->Below) + " below, " + OhmText(e.Nearest->Above) + " above");
     lines.Prefix("");
 }
 
@@ -75,11 +75,9 @@ std::string DecodeText(const TDirectionCheck& check) {
     AddReadingLines(lines, *reversed);
     lines.Prefix("");
     lines.Add("warning", "the bands read as a valid code from both ends");
-    lines.Add("likelier", check.Likelier
-                              ? std::string(DirectionName(*check.Likelier)) + ": " +
-                                    std::string(BecauseText(*check.Because))
-                              : "neither: look for the band set apart at one end; it is the "
-                                "tolerance band");
+    lines.Add("likelier", check.Likelier ? std::string(DirectionName(*check.Likelier)) + ": " +
+                                               std::string(LikelierBecauseText())
+                                         : std::string(UndecidedText()));
     return lines.Utf8();
 }
 

@@ -63,37 +63,22 @@ std::string RangeText(const TRange& range) {
     return OhmText(range.Low) + " " + Ellipsis + " " + OhmText(range.High);
 }
 
-std::string CalledText(TSeries called, const TDecimal& tolerance, bool in) {
-    return std::string(SeriesName(called)) + " (" + PercentText(tolerance) + ") " +
+std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in) {
+    return Joined(SeriesNames(called), " or ") + " (" + PercentText(tolerance) + ") " +
            (in ? "holds it" : "does not hold it");
 }
 
-std::string_view BecauseText(TLikelierBecause because) {
-    switch (because) {
-    case TLikelierBecause::ToleranceSeries:
-        return "only its value is in the series its tolerance calls for";
-    case TLikelierBecause::AnySeries:
-        return "only its value is in a standard series";
-    case TLikelierBecause::CommonTolerance:
-        return "only its tolerance band is a common one (1% or wider)";
-    case TLikelierBecause::CoarserSeries:
-        return "its value is in a coarser series";
-    }
-    return "";
+std::string_view LikelierBecauseText() {
+    return "only its value is in the series its tolerance calls for";
 }
 
-std::string_view BecauseKey(TLikelierBecause because) {
-    switch (because) {
-    case TLikelierBecause::ToleranceSeries:
-        return "tolerance series";
-    case TLikelierBecause::AnySeries:
-        return "any series";
-    case TLikelierBecause::CommonTolerance:
-        return "common tolerance";
-    case TLikelierBecause::CoarserSeries:
-        return "coarser series";
-    }
-    return "";
+std::string_view LikelierBecauseKey() {
+    return "tolerance series";
+}
+
+std::string_view UndecidedText() {
+    return "neither, the colours do not decide; on the part, the tolerance band stands apart "
+           "from the others and the first band is nearer its end";
 }
 
 std::string_view DirectionName(TDirection d) {

@@ -26,8 +26,8 @@ std::string RangeText(const TRange& range);
 // "\xB1 5%"
 std::string PercentText(const TDecimal& tolerance);
 
-// "E96 (\xB1 1%) does not hold it"
-std::string CalledText(TSeries called, const TDecimal& tolerance, bool in);
+// "E24 (\xB1 5%) holds it", "E96 or E24 (\xB1 1%) does not hold it"
+std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in);
 
 // "band 1 (first digit) does not take Gold; it takes Brown, Red, ..."
 std::string RefusalText(const TRefusal& refusal);
@@ -36,5 +36,8 @@ std::string RefusalText(const TRefusal& refusal);
 std::string NoCodeText(TNoCode why);
 
 // Why one reading is the likelier: a sentence for text, a key for JSON.
-std::string_view BecauseText(TLikelierBecause because);
-std::string_view BecauseKey(TLikelierBecause because);
+std::string_view LikelierBecauseText();
+std::string_view LikelierBecauseKey();
+
+// When the colours do not decide: how to tell the ends apart on the part.
+std::string_view UndecidedText();

@@ -36,15 +36,34 @@ TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
                      "bands: Green Blue Black Black Brown\n"
                      "range: 554.4 Ohm \u2026 565.6 Ohm\n"
                      "series: E12 E24\n"
-                     "tolerance series: E96 (\u00B1 1%) does not hold it\n"
+                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
                      "reversed: 100M Ohm   \u00B1 0.5%\n"
                      "reversed bands: Brown Black Black Blue Green\n"
                      "reversed range: 99.5M Ohm \u2026 100.5M Ohm\n"
                      "reversed series: E3 E6 E12 E24 E48 E96 E192\n"
                      "reversed tolerance series: E192 (\u00B1 0.5%) holds it\n"
                      "warning: the bands read as a valid code from both ends\n"
-                     "likelier: reversed: only its value is in the series its tolerance "
-                     "calls for\n");
+                     "likelier: neither, the colours do not decide; on the part, the "
+                     "tolerance band stands apart from the others and the first band is nearer "
+                     "its end\n");
+}
+
+TEST(CommandLine, NamesTheLikelierReadingWhenOnlyItIsInItsSeries) {
+    const TRunResult r = RunLine("Red Orange Black Red Brown");
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_NE(r.Out.find("tolerance series: E96 or E24 (\u00B1 1%) does not hold it\n"
+                         "reversed: 120K Ohm   \u00B1 2%\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("reversed tolerance series: E48 or E24 (\u00B1 2%) holds it\n"
+                         "warning: the bands read as a valid code from both ends\n"
+                         "likelier: reversed: only its value is in the series its tolerance "
+                         "calls for\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(RunLine("--json Red Orange Black Red Brown")
+                  .Out.find(R"("likelier":"reversed","likelier_because":"tolerance series"})"),
+              std::string::npos);
 }
 
 TEST(CommandLine, BandsThatReadAlikeFromBothEndsNeedNoWarning) {
@@ -54,7 +73,7 @@ TEST(CommandLine, BandsThatReadAlikeFromBothEndsNeedNoWarning) {
                      "bands: Brown Red Red Brown\n"
                      "range: 1.188K Ohm \u2026 1.212K Ohm\n"
                      "series: E12 E24 E192\n"
-                     "tolerance series: E96 (\u00B1 1%) does not hold it\n"
+                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
                      "reversed: the same bands; both ends read alike\n");
     EXPECT_NE(RunLine("--json Brown Red Red Brown").Out.find(R"("same_both_ways":true)"),
               std::string::npos);
@@ -82,8 +101,21 @@ TEST(CommandLine, EncodesBothLayoutsWithNearestValuesOffTheSeries) {
                      "four-band tolerance series: E24 (\u00B1 5%) holds it\n"
                      "five-band: Yellow Purple Black Brown Brown\n"
                      "five-band result: 4.7K Ohm   \u00B1 1%\n"
-                     "five-band tolerance series: E96 (\u00B1 1%) does not hold it\n"
-                     "five-band nearest: 4.64K Ohm below, 4.75K Ohm above\n");
+                     "five-band tolerance series: E96 or E24 (\u00B1 1%) holds it\n");
+}
+
+// The nearest values come from every series standard at the tolerance, and only for a
+// layout that has a code for the value.
+TEST(CommandLine, NearestValuesFromBothSeriesWhereTheLayoutHasACode) {
+    const TRunResult r = RunLine("4.71k");
+    EXPECT_NE(r.Out.find("five-band tolerance series: E96 or E24 (\u00B1 1%) does not hold it\n"
+                         "five-band nearest: 4.7K Ohm below, 4.75K Ohm above\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_EQ(r.Out.find("four-band nearest"), std::string::npos) << r.Out;
+    EXPECT_EQ(RunLine("4701").Out.find("nearest"), std::string::npos);
+    EXPECT_NE(RunLine("--json 4701").Out.find(R"("in_tolerance_series":false,"nearest":null)"),
+              std::string::npos);
 }
 
 TEST(CommandLine, SaysWhyALayoutHasNoCode) {
@@ -128,7 +160,8 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("range":{"low":990,"high":1010,"text":"990 Ohm )"
               "\u2026"
               R"( 1.01K Ohm"},"series":["E3","E6","E12","E24","E48","E96","E192"],)"
-              R"("tolerance_series":"E96","in_tolerance_series":true},)"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true},)"
               R"("reversed":{"valid":true,"bands":["Brown","Brown","Black","Black","Brown"],)"
               R"("result":"110 Ohm   )"
               "\u00B1"
@@ -136,20 +169,21 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("range":{"low":108.9,"high":111.1,"text":"108.9 Ohm )"
               "\u2026"
               R"( 111.1 Ohm"},"series":["E24","E48","E96","E192"],)"
-              R"("tolerance_series":"E96","in_tolerance_series":true},)"
-              R"("both_valid":true,"same_both_ways":false,"likelier":"as given",)"
-              R"("likelier_because":"coarser series"})"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true},)"
+              R"("both_valid":true,"same_both_ways":false,"likelier":null,)"
+              R"("likelier_because":null})"
               "\n");
     EXPECT_EQ(RunLine("--json 0R47").Out,
               R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"series":["E3","E6","E12","E24","E192"],)"
               R"("four_band":{"code":true,"bands":["Yellow","Purple","Silver","Gold"],)"
               R"("result":"0.47 Ohm   )"
               "\u00B1"
-              R"( 5%","tolerance_percent":5,"tolerance_series":"E24","in_tolerance_series":true,)"
-              R"("nearest":null},)"
+              R"( 5%","tolerance_percent":5,"tolerance_series":"E24",)"
+              R"("tolerance_series_also":[],"in_tolerance_series":true,"nearest":null},)"
               R"("five_band":{"code":false,"why":"too small","tolerance_percent":1,)"
-              R"("tolerance_series":"E96","in_tolerance_series":false,)"
-              R"("nearest":{"below":0.464,"above":0.475}}})"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true,"nearest":null}})"
               "\n");
 }
 
