@@ -89,6 +89,7 @@ std::string JsonRefusal(const TBandCode& code, const TRefusal& refusal) {
         {"colour", JsonString(ColorName[refusal.Color])},
         {"accepts", JsonStrings(AcceptedColors(refusal.Role))},
         {"message", JsonString(RefusalText(refusal))},
+        {"reason", JsonString(ShortRefusalText(refusal))},
     });
 }
 

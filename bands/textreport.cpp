@@ -54,8 +54,8 @@ std::string DecodeText(const TDirectionCheck& check) {
     if (!given) {
         const TReading& reversed = std::get<TReading>(check.Reversed);
         lines.Bare(ResultLine(reversed.Resistor));
-        lines.Add("reading",
-                  "reversed; as given, " + RefusalText(std::get<TRefusal>(check.AsGiven)));
+        lines.Add("reading", "reversed; as given no code, " +
+                                 ShortRefusalText(std::get<TRefusal>(check.AsGiven)));
         AddReadingLines(lines, reversed);
         return lines.Utf8();
     }
@@ -63,7 +63,7 @@ std::string DecodeText(const TDirectionCheck& check) {
     AddReadingLines(lines, *given);
     const auto* reversed = std::get_if<TReading>(&check.Reversed);
     if (!reversed) {
-        lines.Add("reversed", "no code; " + RefusalText(std::get<TRefusal>(check.Reversed)));
+        lines.Add("reversed", "no code, " + ShortRefusalText(std::get<TRefusal>(check.Reversed)));
         return lines.Utf8();
     }
     if (reversed->Code == given->Code) {

@@ -115,3 +115,7 @@ std::string RefusalText(const TRefusal& refusal) {
            ") does not take " + std::string(ColorName[refusal.Color]) + "; it takes " +
            Joined(AcceptedColors(refusal.Role), ", ");
 }
+
+std::string ShortRefusalText(const TRefusal& refusal) {
+    return std::string(ColorName[refusal.Color]) + " is no " + std::string(RoleName(refusal.Role));
+}

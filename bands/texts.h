@@ -32,6 +32,10 @@ std::string CalledText(const std::vector<TSeries>& called, const TDecimal& toler
 // "band 1 (first digit) does not take Gold; it takes Brown, Red, ..."
 std::string RefusalText(const TRefusal& refusal);
 
+// The same in a few words, for the end that is no code beside one that is:
+// "Gold is no first digit".
+std::string ShortRefusalText(const TRefusal& refusal);
+
 // "too many significant digits", "too small", "too large"
 std::string NoCodeText(TNoCode why);
 

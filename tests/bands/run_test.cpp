@@ -25,8 +25,24 @@ TEST(CommandLine, DecodesWithRangeSeriesAndTheOtherEnd) {
                      "range: 950 Ohm \u2026 1.05K Ohm\n"
                      "series: E3 E6 E12 E24 E48 E96 E192\n"
                      "tolerance series: E24 (\u00B1 5%) holds it\n"
-                     "reversed: no code; band 1 (first digit) does not take Gold; it takes "
-                     "Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White\n");
+                     "reversed: no code, Gold is no first digit\n");
+}
+
+// The end that is no code says why in a few words, whichever band refuses.
+TEST(CommandLine, TheOtherEndSaysInAFewWordsWhyItIsNoCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Brown Black Red Gold", "reversed: no code, Gold is no first digit\n"},
+        {"Brown Black Gold Brown", "reversed: no code, Gold is no second digit\n"},
+        {"Brown White Black Black Brown", "reversed: no code, White is no multiplier\n"},
+        {"Orange Black Black Black Brown", "reversed: no code, Orange is no tolerance\n"},
+        {"Brown Orange Black Black Orange",
+         "reading: reversed; as given no code, Orange is no tolerance\n"},
+    };
+    for (auto [bands, line] : cases) {
+        const TRunResult r = RunLine(bands);
+        EXPECT_EQ(r.Status, 0) << bands;
+        EXPECT_NE(r.Out.find(line), std::string::npos) << bands << "\n" << r.Out;
+    }
 }
 
 TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
@@ -83,8 +99,7 @@ TEST(CommandLine, PrintsTheReversedReadingWhenOnlyItIsACode) {
     const TRunResult r = RunLine("gold red black brown");
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Out, "1K Ohm   \u00B1 5%\n"
-                     "reading: reversed; as given, band 1 (first digit) does not take Gold; it "
-                     "takes Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White\n"
+                     "reading: reversed; as given no code, Gold is no first digit\n"
                      "bands: Brown Black Red Gold\n"
                      "range: 950 Ohm \u2026 1.05K Ohm\n"
                      "series: E3 E6 E12 E24 E48 E96 E192\n"
