@@ -4,7 +4,6 @@
 #include "bands/series.h"
 
 #include <optional>
-#include <string_view>
 
 #include <variant>
 
@@ -21,6 +20,9 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
 
 // The number of digit bands of a layout: 2 for four bands, 3 for five.
 int DigitBands(TLayout layout);
+
+// The least value any layout has a code for: 0.1 Ohm, Brown Black Silver.
+TDecimal LeastCodedValue();
 
 // What a value gives in one layout: its code or why none, and how the value stands in the
 // series standard at the tolerance, with the nearest values of those series when the
@@ -49,5 +51,5 @@ TEncoding EncodeValue(const TDecimal& value, std::optional<int> toleranceColor);
 // bands, Brown (1 %) for five.
 int DefaultToleranceColor(TLayout layout);
 
-// The colour whose tolerance text is `text` ("5", "0.25"), if the tolerance role has one.
-std::optional<int> ToleranceColorOf(std::string_view text);
+// The colour whose tolerance is `percent` (5, 0.25), if the tolerance role has one.
+std::optional<int> ToleranceColorOf(const TDecimal& percent);

@@ -1,13 +1,16 @@
 #include "bands/run.h"
 
+#include "bands/coefficient.h"
 #include "bands/colornames.h"
 #include "bands/direction.h"
 #include "bands/encode.h"
 #include "bands/quoted.h"
 #include "bands/report.h"
+#include "bands/smd.h"
 #include "bands/texts.h"
 #include "bands/valuetext.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -20,6 +23,7 @@ enum class TOutput { Text, Json };
 struct TOptions {
     TOutput Output = TOutput::Text;
     std::optional<std::string_view> Tolerance;
+    std::optional<std::string_view> Smd;
     std::vector<std::string_view> Operands;
 };
 
@@ -35,20 +39,52 @@ std::string ToleranceTexts() {
     return texts;
 }
 
+// "1, 3, 4, 5 or 6": the numbers of colours read, a zero-ohm link's one band first.
+std::string ColourCounts() {
+    std::vector<std::string> counts{"1"};
+    for (TCodeShape shape : CodeShapes)
+        counts.push_back(std::to_string(BandCount(shape)));
+    const std::string last = counts.back();
+    counts.pop_back();
+    return Joined(counts, ", ") + " or " + last;
+}
+
+// "Black 250, Brown 100, ...": the temperature coefficient of each colour that gives one.
+std::string Coefficients() {
+    std::vector<std::string> items;
+    for (int c = 0; c < ColorCount; ++c)
+        if (const auto ppm = CoefficientOf(c))
+            items.push_back(std::string(ColorName[c]) + " " + std::to_string(*ppm));
+    return Joined(items, ", ");
+}
+
+constexpr std::string_view MarkingForms =
+    "the markings are three digits (103), four digits (1002), either with R as the decimal "
+    "point (4R7, 49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link";
+
 // The usage, one text with a mark for each fact that comes from the colour code.
 constexpr std::string_view UsageTemplate =
-    "Usage: ohmerly-bands [--json] COLOUR COLOUR COLOUR COLOUR [COLOUR]\n"
+    "Usage: ohmerly-bands [--json] COLOUR...\n"
     "       ohmerly-bands [--json] [--tolerance P] VALUE\n"
-    "Reads a resistor's colour bands, from either end, or gives the bands of a value.\n"
+    "       ohmerly-bands [--json] --smd MARKING\n"
+    "Reads a resistor's colour bands, from either end, or the marking of a surface-mount\n"
+    "resistor, or gives the bands and markings of a value.\n"
     "\n"
     "  COLOUR         {colours}\n"
-    "                 in any case, also {others}.\n"
-    "                 Four colours are a four-band code (two digits, multiplier,\n"
-    "                 tolerance), five a five-band code (three digits).\n"
-    "  VALUE          ohms as 4700, 4.7k, 4k7, 0R47, 1M or \"2.2 Ohm\"\n"
+    "                 in any case, also {others}; one argument may hold them all.\n"
+    "                 {counts} colours: Black alone is a zero-ohm link; three are two\n"
+    "                 digits and a multiplier ({untoleranced}%); four add a tolerance band;\n"
+    "                 five have three digits; six add a temperature coefficient band\n"
+    "                 in ppm/K: {coefficients}.\n"
+    "  VALUE          ohms as 4700, 4.7k, 4k7, 0R47, 1M, 4.7meg, 2m2 or \"2.2 Ohm\":\n"
+    "                 m is milli, M is mega; 0 is a zero-ohm link\n"
+    "  --smd MARKING  reads a marking: 103 or 1002 (digits, then the number of zeros),\n"
+    "                 4R7 or 49R9 (R as the decimal point), 01C (EIA-96, code and\n"
+    "                 multiplier letter), 0 to 0000 (a zero-ohm link)\n"
     "  --tolerance P  the tolerance band of the codes for VALUE, in percent:\n"
     "                 {tolerances} (default {four} for four bands, {five} for five)\n"
     "  --json         the same facts as one JSON object\n"
+    "  --             ends the options\n"
     "  --help         this help\n"
     "  --version      the version\n"
     "\n"
@@ -65,6 +101,9 @@ std::string UsageText() {
     const std::pair<std::string_view, std::string> facts[] = {
         {"{colours}", colors},
         {"{others}", others},
+        {"{counts}", ColourCounts()},
+        {"{untoleranced}", std::string(NoToleranceBandPercent)},
+        {"{coefficients}", Coefficients()},
         {"{tolerances}", ToleranceTexts()},
         {"{four}", ToleranceTextOf(DefaultToleranceColor(TLayout::FourBand))},
         {"{five}", ToleranceTextOf(DefaultToleranceColor(TLayout::FiveBand))},
@@ -75,21 +114,57 @@ std::string UsageText() {
     return text;
 }
 
-// The options and operands, or the line that says what is wrong.
+// "-j", "--json"; a lone "-" is no option.
+bool LooksLikeOption(std::string_view a) {
+    return a.size() > 1 && a.front() == '-';
+}
+
+// An option that takes a value, as "--name VALUE" or "--name=VALUE", and the line that
+// says its value is missing.
+struct TValueOption {
+    std::string_view Name;
+    std::optional<std::string_view> TOptions::*Field;
+    std::string (*Missing)();
+};
+
+const TValueOption ValueOptions[] = {
+    {"--tolerance", &TOptions::Tolerance,
+     [] { return "--tolerance needs a value: " + ToleranceTexts(); }},
+    {"--smd", &TOptions::Smd,
+     [] { return std::string("--smd needs a marking, such as 103, 1002, 4R7 or 01C"); }},
+};
+
+// The options and operands, or the line that says what is wrong. After "--" every argument
+// is an operand.
 std::variant<TOptions, std::string> ParseArguments(const std::vector<std::string_view>& args) {
     TOptions o;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
+        if (optionsEnded || !LooksLikeOption(a)) {
+            o.Operands.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (a == "--json") {
             o.Output = TOutput::Json;
-        } else if (a == "--tolerance" || a.starts_with("--tolerance=")) {
-            if (a == "--tolerance" && i + 1 == args.size())
-                return std::string("--tolerance needs a value: ") + ToleranceTexts();
-            o.Tolerance = a == "--tolerance" ? args[++i] : a.substr(a.find('=') + 1);
-        } else if (a.starts_with("--") || (a.starts_with('-') && a.size() > 1)) {
+            continue;
+        }
+        const auto option = std::ranges::find_if(ValueOptions, [&](const TValueOption& v) {
+            return a == v.Name || (a.starts_with(v.Name) && a[v.Name.size()] == '=');
+        });
+        if (option == std::end(ValueOptions))
             return "unknown option " + Quoted(a) + "; try --help";
+        if (a == option->Name) {
+            // A value that looks like an option is one the user forgot.
+            if (i + 1 == args.size() || LooksLikeOption(args[i + 1]))
+                return option->Missing();
+            o.*option->Field = args[++i];
         } else {
-            o.Operands.push_back(a);
+            o.*option->Field = a.substr(option->Name.size() + 1);
         }
     }
     return o;
@@ -112,40 +187,86 @@ bool IsValue(const std::vector<std::string_view>& operands) {
     return first.empty() || (first[0] >= '0' && first[0] <= '9') || first[0] == '.';
 }
 
+// The operand as a marking, when it is one.
+std::optional<TMarking> AsMarking(const std::vector<std::string_view>& operands) {
+    if (operands.size() != 1)
+        return std::nullopt;
+    std::vector<TMarkingReading> readings = ReadMarking(operands.front());
+    if (readings.empty())
+        return std::nullopt;
+    return TMarking{std::string(operands.front()), std::move(readings)};
+}
+
+std::variant<std::optional<int>, std::string> ToleranceColor(const TOptions& o) {
+    if (!o.Tolerance)
+        return std::nullopt;
+    std::string_view text = *o.Tolerance;
+    if (text.ends_with('%'))
+        text.remove_suffix(1);
+    const auto percent = ReadDecimal(text);
+    if (const auto color = percent ? ToleranceColorOf(*percent) : std::nullopt)
+        return color;
+    return "no tolerance band is " + Quoted(*o.Tolerance) + "; the bands are " + ToleranceTexts();
+}
+
 TRunResult Encoded(const TOptions& o) {
-    const TValueText value = ReadValueText(JoinedOperands(o.Operands));
-    if (!value.Error.empty())
+    const std::string text = JoinedOperands(o.Operands);
+    const TValueText value = ReadValueText(text);
+    std::optional<TMarking> marking = AsMarking(o.Operands);
+    if (!value.Error.empty()) {
+        if (marking)
+            return Fail(Quoted(text) + " is an SMD marking, not a resistance value; --smd " +
+                        marking->Text + " reads it as " + MarkingValuesText(marking->Readings));
         return Fail(value.Error);
-    std::optional<int> tolerance;
-    if (o.Tolerance) {
-        std::string_view text = *o.Tolerance;
-        if (text.ends_with('%'))
-            text.remove_suffix(1);
-        tolerance = ToleranceColorOf(text);
-        if (!tolerance)
-            return Fail("no tolerance band is " + Quoted(*o.Tolerance) + "; the bands are " +
-                        ToleranceTexts());
     }
-    const TEncoding encoding = EncodeValue(value.Value, tolerance);
-    return {0, o.Output == TOutput::Json ? EncodeJson(encoding) : EncodeText(encoding), ""};
+    const auto tolerance = ToleranceColor(o);
+    if (const auto* message = std::get_if<std::string>(&tolerance))
+        return Fail(*message);
+    TValueFacts facts{value.Value, value.Letter, std::nullopt, MarkingsOf(value.Value),
+                      std::move(marking)};
+    if (value.Value.Digits != 0)
+        facts.Codes = EncodeValue(value.Value, std::get<std::optional<int>>(tolerance));
+    else if (o.Tolerance)
+        return Fail("--tolerance is for the codes of a value; a zero-ohm link has none");
+    return {0, o.Output == TOutput::Json ? ValueJson(facts) : ValueText(facts), ""};
+}
+
+// The colour names of the operands, of which one may hold several between blanks.
+std::vector<std::string_view> ColourWords(const std::vector<std::string_view>& operands) {
+    std::vector<std::string_view> words;
+    for (std::string_view operand : operands)
+        for (std::size_t start = 0; start <= operand.size();) {
+            const std::size_t end = std::min(operand.find(' ', start), operand.size());
+            if (end > start || operand.empty())
+                words.push_back(operand.substr(start, end - start));
+            start = end + 1;
+        }
+    return words;
 }
 
 TRunResult Decoded(const TOptions& o) {
     if (o.Tolerance)
         return Fail("--tolerance is for a value; colours carry their own tolerance band");
-    const std::size_t count = o.Operands.size();
-    const std::size_t four = PositionsOf(TLayout::FourBand).size();
-    if (count != four && count != PositionsOf(TLayout::FiveBand).size())
-        return Fail("give 4 or 5 colours, or one value; got " + std::to_string(count) + " colour" +
-                    (count == 1 ? "" : "s"));
-    TBandCode code{count == four ? TLayout::FourBand : TLayout::FiveBand, {}};
-    for (std::string_view name : o.Operands) {
+    const std::vector<std::string_view> words = ColourWords(o.Operands);
+    const auto shape = std::ranges::find(CodeShapes, words.size(), BandCount);
+    if (words.size() != 1 && shape == CodeShapes.end())
+        return Fail("give " + ColourCounts() + " colours, or one value; got " +
+                    std::to_string(words.size()) + " colour" + (words.size() == 1 ? "" : "s"));
+    std::vector<int> colors;
+    for (std::string_view name : words) {
         const auto color = ColorIndexOfName(name);
         if (!color)
             return Fail("unknown colour " + Quoted(name) + "; try --help");
-        code.Colors.push_back(*color);
+        colors.push_back(*color);
     }
-    const TDirectionCheck check = CheckDirection(code);
+    if (words.size() == 1) {
+        if (colors.front() != ZeroOhmColor)
+            return Fail("one band alone is a zero-ohm link, which is " +
+                        std::string(ColorName[ZeroOhmColor]) + ", not " +
+                        std::string(ColorName[colors.front()]));
+        return {0, o.Output == TOutput::Json ? ZeroOhmJson() : ZeroOhmText(), ""};
+    }
+    const TDirectionCheck check = CheckDirection({shape->Layout, colors, shape->Tail});
     if (std::holds_alternative<TRefusal>(check.AsGiven) &&
         std::holds_alternative<TRefusal>(check.Reversed))
         return Fail(RefusalText(std::get<TRefusal>(check.AsGiven)) +
@@ -153,10 +274,25 @@ TRunResult Decoded(const TOptions& o) {
     return {0, o.Output == TOutput::Json ? DecodeJson(check) : DecodeText(check), ""};
 }
 
+TRunResult MarkingRead(const TOptions& o) {
+    if (!o.Operands.empty())
+        return Fail("--smd reads a marking alone; " + Quoted(o.Operands.front()) +
+                    " is one argument too many");
+    if (o.Tolerance)
+        return Fail("--tolerance is for a value; a marking carries its own");
+    std::vector<TMarkingReading> readings = ReadMarking(*o.Smd);
+    if (readings.empty())
+        return Fail(Quoted(*o.Smd) + " is no SMD marking; " + std::string(MarkingForms));
+    const TMarking marking{std::string(*o.Smd), std::move(readings)};
+    return {0, o.Output == TOutput::Json ? MarkingJson(marking) : MarkingText(marking), ""};
+}
+
 } // namespace
 
 TRunResult RunBands(const std::vector<std::string_view>& args) {
     for (std::string_view a : args) {
+        if (a == "--")
+            break;
         if (a == "--help")
             return {0, UsageText(), ""};
         if (a == "--version")
@@ -166,7 +302,9 @@ TRunResult RunBands(const std::vector<std::string_view>& args) {
     if (const auto* message = std::get_if<std::string>(&parsed))
         return Fail(*message);
     const TOptions& o = std::get<TOptions>(parsed);
+    if (o.Smd)
+        return MarkingRead(o);
     if (o.Operands.empty())
-        return Fail("give 4 or 5 colours, or one value; try --help");
+        return Fail("give " + ColourCounts() + " colours, one value, or --smd MARKING; try --help");
     return IsValue(o.Operands) ? Encoded(o) : Decoded(o);
 }

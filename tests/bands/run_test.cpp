@@ -116,7 +116,8 @@ TEST(CommandLine, EncodesBothLayoutsWithNearestValuesOffTheSeries) {
                      "four-band tolerance series: E24 (\u00B1 5%) holds it\n"
                      "five-band: Yellow Purple Black Brown Brown\n"
                      "five-band result: 4.7K Ohm   \u00B1 1%\n"
-                     "five-band tolerance series: E96 or E24 (\u00B1 1%) holds it\n");
+                     "five-band tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "smd: 472, 4701\n");
 }
 
 // The nearest values come from every series standard at the tolerance, and only for a
@@ -190,7 +191,8 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("likelier_because":null})"
               "\n");
     EXPECT_EQ(RunLine("--json 0R47").Out,
-              R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"series":["E3","E6","E12","E24","E192"],)"
+              R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"read_with_milli":false,)"
+              R"("series":["E3","E6","E12","E24","E192"],"below_least_band_code":false,)"
               R"("four_band":{"code":true,"bands":["Yellow","Purple","Silver","Gold"],)"
               R"("result":"0.47 Ohm   )"
               "\u00B1"
@@ -198,7 +200,11 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("tolerance_series_also":[],"in_tolerance_series":true,"nearest":null},)"
               R"("five_band":{"code":false,"why":"too small","tolerance_percent":1,)"
               R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true,"nearest":null}})"
+              R"("in_tolerance_series":true,"nearest":null},)"
+              R"("smd":["R47","R470"],"as_marking":{"marking":"0R47","ambiguous":false,)"
+              R"("readings":[{"ohms":0.47,"text":"0.47 Ohm","form":"four digits",)"
+              R"("kind":"four characters, R as the decimal point","tolerance_percent":null,)"
+              R"("series":["E3","E6","E12","E24","E192"]}]}})"
               "\n");
 }
 
@@ -258,11 +264,13 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
 
 TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "ohmerly-bands: give 4 or 5 colours, or one value; try --help\n"},
-        {"--json", "ohmerly-bands: give 4 or 5 colours, or one value; try --help\n"},
-        {"red black", "ohmerly-bands: give 4 or 5 colours, or one value; got 2 colours\n"},
-        {"red black red black red black",
-         "ohmerly-bands: give 4 or 5 colours, or one value; got 6 colours\n"},
+        {"", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, one value, or --smd MARKING; try "
+             "--help\n"},
+        {"--json", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, one value, or --smd MARKING; "
+                   "try --help\n"},
+        {"red black", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 2 colours\n"},
+        {"red black red black red black red",
+         "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 7 colours\n"},
         {"pink red black gold", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
         {"red red red pink", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
         {"--color red red red gold", "ohmerly-bands: unknown option \"--color\"; try --help\n"},
@@ -275,7 +283,6 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
          "ohmerly-bands: --tolerance is for a value; colours carry their own tolerance band\n"},
         {"4.7.1k", "ohmerly-bands: \"4.7.1k\" is not a resistance value; write it as 4700, "
                    "4.7k, 4k7, 0R47 or 2.2 Ohm\n"},
-        {"0", "ohmerly-bands: \"0\" is zero; band codes show values above 0\n"},
         {"gold white white gold",
          "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
          "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
