@@ -1,20 +1,10 @@
 // The command line: what each kind of argument prints, in text and in JSON, and the one
 // line and status of each wrong one.
-#include "bands/run.h"
+#include "tests/bands/runline.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-TRunResult RunLine(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> args;
-    for (std::string w; words >> w;)
-        args.push_back(w);
-    return RunBands({args.begin(), args.end()});
-}
 
 TEST(CommandLine, DecodesWithRangeSeriesAndTheOtherEnd) {
     const TRunResult r = RunLine("brown BLACK Red gold");
@@ -294,6 +284,39 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         {"red red red black",
          "ohmerly-bands: band 4 (tolerance) does not take Black; it takes Brown, Red, Green, "
          "Blue, Purple, Grey, Gold, Silver; read from the other end it is no code either\n"},
+        {"gold red black",
+         "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
+         "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
+         "code either\n"},
+        {"red", "ohmerly-bands: one band alone is a zero-ohm link, which is Black, not Red\n"},
+        {"--tolerance 20 4k7",
+         "ohmerly-bands: no tolerance band is \"20\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"--tolerance=5k 4k7",
+         "ohmerly-bands: no tolerance band is \"5k\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"0 --tolerance 5",
+         "ohmerly-bands: --tolerance is for the codes of a value; a zero-ohm link has none\n"},
+        {"01C", "ohmerly-bands: \"01C\" is an SMD marking, not a resistance value; --smd 01C "
+                "reads it as 10K Ohm\n"},
+        {"--smd", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
+        {"--smd xyz", "ohmerly-bands: \"xyz\" is no SMD marking; the markings are three digits "
+                      "(103), four digits (1002), either with R as the decimal point (4R7, "
+                      "49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link\n"},
+        {"--smd=012", "ohmerly-bands: \"012\" is no SMD marking; the markings are three digits "
+                      "(103), four digits (1002), either with R as the decimal point (4R7, "
+                      "49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link\n"},
+        {"--smd 103 4k7",
+         "ohmerly-bands: --smd reads a marking alone; \"4k7\" is one argument too many\n"},
+        {"--smd 103 --tolerance 5",
+         "ohmerly-bands: --tolerance is for a value; a marking carries its own\n"},
+        // An option's value that looks like an option is one the user left out.
+        {"--tolerance --json 4k7",
+         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"4k7 --tolerance -5",
+         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"--smd --json", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
+        // After "--" every argument is an operand.
+        {"-- -5", "ohmerly-bands: unknown colour \"-5\"; try --help\n"},
+        {"-- --help", "ohmerly-bands: unknown colour \"--help\"; try --help\n"},
     };
     for (auto [line, err] : cases) {
         SCOPED_TRACE(line);
@@ -302,6 +325,63 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         EXPECT_EQ(r.Out, "");
         EXPECT_EQ(r.Err, err);
     }
+}
+
+// m is milli and M mega; a value read with m says so, and one below what band codes reach
+// says there is none.
+TEST(CommandLine, MilliohmsAreReadWithLowerCaseMAndSaySo) {
+    const TRunResult milli = RunBands({"10 m\xCE\xA9"});
+    EXPECT_EQ(milli.Status, 0);
+    EXPECT_EQ(milli.Out.rfind("value: 0.01 Ohm\n"
+                              "note: m is milli, M is mega\n"
+                              "series: E3 E6 E12 E24 E48 E96 E192\n"
+                              "band codes: none below 0.1 Ohm\n"
+                              "four-band: none, too small\n",
+                              0),
+              0u)
+        << milli.Out;
+    EXPECT_EQ(RunBands({"10 M\xCE\xA9"}).Out.rfind("value: 10M Ohm\nseries: ", 0), 0u);
+    EXPECT_EQ(RunLine("4.7meg").Out.rfind("value: 4.7M Ohm\nseries: ", 0), 0u);
+    // 100 mOhm is the least value with a band code.
+    const TRunResult least = RunLine("100m");
+    EXPECT_NE(least.Out.find("note: m is milli, M is mega\n"), std::string::npos);
+    EXPECT_NE(least.Out.find("four-band: Brown Black Silver Gold\n"), std::string::npos);
+    EXPECT_EQ(least.Out.find("band codes"), std::string::npos) << least.Out;
+    EXPECT_NE(RunLine("99m").Out.find("band codes: none below 0.1 Ohm\n"), std::string::npos);
+    EXPECT_EQ(
+        RunLine("--json 2m2")
+            .Out.rfind(R"({"value":{"ohms":0.0022,"text":"0.0022 Ohm"},"read_with_milli":true,)"
+                       R"("series":["E3","E6","E12","E24"],"below_least_band_code":true,)",
+                       0),
+        0u);
+}
+
+// A tolerance is a number: 5.0 and 05 are 5, with or without a percent sign.
+TEST(CommandLine, ToleranceIsReadAsANumber) {
+    for (const char* line : {"--tolerance 5.0 4k7", "--tolerance 05 4k7", "--tolerance=5.00% 4k7",
+                             "4k7 --tolerance 0005"}) {
+        const TRunResult r = RunLine(line);
+        EXPECT_EQ(r.Status, 0) << line << ": " << r.Err;
+        EXPECT_NE(r.Out.find("five-band: Yellow Purple Black Brown Gold\n"), std::string::npos)
+            << line;
+    }
+    EXPECT_NE(
+        RunLine("--tolerance .5 4k7").Out.find("five-band: Yellow Purple Black Brown Green\n"),
+        std::string::npos);
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    EXPECT_EQ(RunLine("--json -- 4k7").Out, RunLine("--json 4k7").Out);
+    EXPECT_EQ(RunLine("-- brown black red gold").Out, RunLine("brown black red gold").Out);
+}
+
+// One argument, as a shell passes a quoted text, may hold the colours between blanks.
+TEST(CommandLine, OneArgumentMayHoldAllTheColours) {
+    const std::string expected = RunLine("brown black red gold").Out;
+    EXPECT_EQ(RunBands({"brown black red gold"}).Out, expected);
+    EXPECT_EQ(RunBands({" brown  black red gold "}).Out, expected);
+    EXPECT_EQ(RunBands({"brown black", "red", "gold"}).Out, expected);
+    EXPECT_EQ(RunBands({"black"}).Status, 0);
 }
 
 } // namespace
