@@ -49,13 +49,27 @@ std::string ColourCounts() {
     return Joined(counts, ", ") + " or " + last;
 }
 
-// "Black 250, Brown 100, ...": the temperature coefficient of each colour that gives one.
+// The column the usage's explanations start at, and the columns its lines stay within.
+constexpr std::size_t UsageIndent = 17;
+constexpr std::size_t UsageWidth = 79;
+
+// "Black 250, Brown 100, ...": the temperature coefficient of each colour that gives one,
+// in lines at the usage's column, each ending with a comma or, the last, a full stop.
 std::string Coefficients() {
-    std::vector<std::string> items;
-    for (int c = 0; c < ColorCount; ++c)
-        if (const auto ppm = CoefficientOf(c))
-            items.push_back(std::string(ColorName[c]) + " " + std::to_string(*ppm));
-    return Joined(items, ", ");
+    const std::string indent(UsageIndent, ' ');
+    std::string text, line;
+    for (int c = 0; c < ColorCount; ++c) {
+        const auto ppm = CoefficientOf(c);
+        if (!ppm)
+            continue;
+        const std::string item = std::string(ColorName[c]) + " " + std::to_string(*ppm);
+        if (!line.empty() && UsageIndent + line.size() + 2 + item.size() + 1 > UsageWidth) {
+            text += indent + line + ",\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + item;
+    }
+    return text + indent + line + ".";
 }
 
 constexpr std::string_view MarkingForms =
@@ -67,18 +81,18 @@ constexpr std::string_view UsageTemplate =
     "Usage: ohmerly-bands [--json] COLOUR...\n"
     "       ohmerly-bands [--json] [--tolerance P] VALUE\n"
     "       ohmerly-bands [--json] --smd MARKING\n"
-    "Reads a resistor's colour bands, from either end, or the marking of a surface-mount\n"
-    "resistor, or gives the bands and markings of a value.\n"
+    "Reads a resistor's colour bands from either end, or a surface-mount resistor's\n"
+    "marking, or gives the bands and markings of a value.\n"
     "\n"
     "  COLOUR         {colours}\n"
     "                 in any case, also {others}; one argument may hold them all.\n"
-    "                 {counts} colours: Black alone is a zero-ohm link; three are two\n"
-    "                 digits and a multiplier ({untoleranced}%); four add a tolerance band;\n"
-    "                 five have three digits; six add a temperature coefficient band\n"
-    "                 in ppm/K: {coefficients}.\n"
+    "                 Black alone is a zero-ohm link; three colours are two digits\n"
+    "                 and a multiplier ({untoleranced}%); four add a tolerance band; five have\n"
+    "                 three digits; six add a temperature coefficient in ppm/K:\n"
+    "{coefficients}\n"
     "  VALUE          ohms as 4700, 4.7k, 4k7, 0R47, 1M, 4.7meg, 2m2 or \"2.2 Ohm\":\n"
     "                 m is milli, M is mega; 0 is a zero-ohm link\n"
-    "  --smd MARKING  reads a marking: 103 or 1002 (digits, then the number of zeros),\n"
+    "  --smd MARKING  reads a marking: 103 or 1002 (digits, then how many zeros),\n"
     "                 4R7 or 49R9 (R as the decimal point), 01C (EIA-96, code and\n"
     "                 multiplier letter), 0 to 0000 (a zero-ohm link)\n"
     "  --tolerance P  the tolerance band of the codes for VALUE, in percent:\n"
@@ -101,7 +115,6 @@ std::string UsageText() {
     const std::pair<std::string_view, std::string> facts[] = {
         {"{colours}", colors},
         {"{others}", others},
-        {"{counts}", ColourCounts()},
         {"{untoleranced}", std::string(NoToleranceBandPercent)},
         {"{coefficients}", Coefficients()},
         {"{tolerances}", ToleranceTexts()},

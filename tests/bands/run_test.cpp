@@ -246,6 +246,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
                             "Silver"),
               std::string::npos);
     EXPECT_NE(help.Out.find("1 2 0.5 0.25 0.1 0.05 5 10"), std::string::npos);
+    EXPECT_NE(help.Out.find("                 Black 250, Brown 100, Red 50, Orange 15, Yellow 25, "
+                            "Green 20,\n                 Blue 10, Purple 5, Grey 1.\n"),
+              std::string::npos)
+        << help.Out;
+    EXPECT_NE(help.Out.find("  --smd MARKING  "), std::string::npos);
     const TRunResult version = RunLine("--version");
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out.rfind("ohmerly-bands ", 0), 0u);
