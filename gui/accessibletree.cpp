@@ -3,6 +3,7 @@
 #include "gui/form.h"
 #include "gui/image.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -11,34 +12,51 @@ TRect Offset(const TRect& r, int dx, int dy) {
     return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
-TAccessibleNode ControlNode(const TImage& control, int index, TNodeId focus) {
+// Visible and Showing as the control is; the layer never disables a control.
+TStates ControlStates(const TImage& control) {
+    return TStates(TState::Sensitive)
+        .Set(TState::Visible, control.Visible())
+        .Set(TState::Showing, control.Visible());
+}
+
+TAccessibleNode ControlNode(const TImage& control, int index) {
     const TAccessibility& a = control.Accessibility;
-    TAccessibleNode node{{index, -1},          a.Role,      a.Name, a.Description, {},
-                         control.BoundsRect(), a.Clickable, {}};
-    node.States.Set(TState::Visible, control.Visible())
-        .Set(TState::Showing, control.Visible())
-        .Set(TState::Sensitive)
-        .Set(TState::Checked, a.Checked);
+    const TRect b = control.BoundsRect();
+    TAccessibleNode node{{index, -1}, a.Role,      a.Name, a.Description, ControlStates(control),
+                         b,           a.Clickable, {}};
+    node.States.Set(TState::Checked, a.Checked).Set(TState::Focusable, a.Role == TRole::List);
     for (int i = 0; i < static_cast<int>(a.Items.size()); ++i) {
         const TAccessibleItem& item = a.Items[static_cast<std::size_t>(i)];
-        const TRect b = control.BoundsRect();
         TAccessibleNode child{{index, i},
                               TRole::ListItem,
                               item.Name,
                               item.Description,
-                              {},
+                              ControlStates(control),
                               Offset(item.Bounds, b.Left, b.Top),
                               control.OnItemAction != nullptr,
                               {}};
-        child.States.Set(TState::Visible, control.Visible())
-            .Set(TState::Showing, control.Visible())
-            .Set(TState::Sensitive)
-            .Set(TState::Focusable)
-            .Set(TState::Selected, i == a.SelectedItem)
-            .Set(TState::Focused, child.Id == focus);
+        child.States.Set(TState::Focusable).Set(TState::Selected, i == a.SelectedItem);
         node.Children.push_back(std::move(child));
     }
     return node;
+}
+
+TAccessibleNode* Find(TAccessibleNode& node, TNodeId id) {
+    if (node.Id == id)
+        return &node;
+    for (TAccessibleNode& child : node.Children)
+        if (TAccessibleNode* found = Find(child, id))
+            return found;
+    return nullptr;
+}
+
+// The focus is where the form says, if that node is in the tree, showing and focusable;
+// anywhere else, the window holds it.
+void MarkFocus(TAccessibleNode& root, TNodeId focus) {
+    TAccessibleNode* node = Find(root, focus);
+    if (!node || !node->States.Has(TState::Showing) || !node->States.Has(TState::Focusable))
+        node = &root;
+    node->States.Set(TState::Focused);
 }
 
 void Index(const TAccessibleNode& node, std::map<TNodeId, const TAccessibleNode*>& nodes) {
@@ -54,6 +72,12 @@ TNodeId FocusOf(const std::map<TNodeId, const TAccessibleNode*>& nodes) {
     return {};
 }
 
+bool SameChildren(const TAccessibleNode& a, const TAccessibleNode& b) {
+    return std::equal(
+        a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
+        [](const TAccessibleNode& x, const TAccessibleNode& y) { return x.Id == y.Id; });
+}
+
 } // namespace
 
 TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*>& controls) {
@@ -65,12 +89,11 @@ TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*
         .Set(TState::Showing)
         .Set(TState::Sensitive)
         .Set(TState::Focusable)
-        .Set(TState::Active, form.Active())
-        .Set(TState::Focused, form.Focus() == TNodeId{});
+        .Set(TState::Active, form.Active());
     for (int i = 0; i < static_cast<int>(controls.size()); ++i)
         if (controls[static_cast<std::size_t>(i)]->Accessibility.InTree)
-            root.Children.push_back(
-                ControlNode(*controls[static_cast<std::size_t>(i)], i, form.Focus()));
+            root.Children.push_back(ControlNode(*controls[static_cast<std::size_t>(i)], i));
+    MarkFocus(root, form.Focus());
     return root;
 }
 
@@ -79,14 +102,12 @@ void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
     std::map<TNodeId, const TAccessibleNode*> was, is;
     Index(before, was);
     Index(after, is);
-    if (const TNodeId from = FocusOf(was), to = FocusOf(is); !(from == to))
-        listener.FocusMoved(from, to);
     for (const auto& [id, node] : is) {
         const auto old = was.find(id);
         if (old == was.end())
             continue;
         const TAccessibleNode& o = *old->second;
-        if (o.Children.size() != node->Children.size())
+        if (!SameChildren(o, *node))
             listener.ChildrenChanged(id);
         if (o.Name != node->Name)
             listener.NameChanged(id, o.Name, node->Name);
@@ -95,4 +116,6 @@ void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
         if (!(o.States == node->States))
             listener.StatesChanged(id, o.States, node->States);
     }
+    if (const TNodeId from = FocusOf(was), to = FocusOf(is); !(from == to))
+        listener.FocusMoved(from, to);
 }
