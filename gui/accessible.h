@@ -87,21 +87,24 @@ struct TAccessibleNode {
 // attached, TForm::AddListener), after each frame (TForm::TakeFrame). Node by node in tree
 // order (the window, then each control followed by its items), each node's changes in the
 // order of the functions below, and the focus last, so that the node it lands on is
-// already current. Nodes are known by id: item i of a list stays the same node, perhaps
-// with another name, while the list has more than i items. A listener is neither attached
-// nor detached while being told.
+// already current. A node stays the same node while it keeps its id and its bounds (item
+// i of a list that now shows another colour in the same place); one whose bounds changed
+// is a new node, as is one that was not there before: neither is told changes of its own,
+// its parent's children changed. A listener is neither attached nor detached while being
+// told.
 class TAccessibleListener {
   public:
     virtual ~TAccessibleListener() = default;
-    // `parent` now has other children than before (a list shows more or fewer items); the
-    // children it had before and still has are told their own changes.
+    // `parent` now has other children than before (a list shows more, fewer or other
+    // items); those that stay the same nodes are told their own changes.
     virtual void ChildrenChanged(TNodeId parent) = 0;
     virtual void NameChanged(TNodeId node, const std::string& before, const std::string& after) = 0;
     virtual void DescriptionChanged(TNodeId node, const std::string& before,
                                     const std::string& after) = 0;
     // Also when a control shows or hides (Visible, Showing), for it and for its items.
     virtual void StatesChanged(TNodeId node, TStates before, TStates after) = 0;
-    // The keyboard focus moved to `to` from `from` (the window: TNodeId{}); both nodes have
-    // been told their Focused state already.
+    // The keyboard focus moved to `to` from `from` (the window: TNodeId{}), also when `to`
+    // has the id of `from` but is a new node; the nodes that stay have been told their
+    // Focused state already.
     virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
 };

@@ -65,17 +65,21 @@ void Index(const TAccessibleNode& node, std::map<TNodeId, const TAccessibleNode*
         Index(child, nodes);
 }
 
-TNodeId FocusOf(const std::map<TNodeId, const TAccessibleNode*>& nodes) {
+const TAccessibleNode& Focused(const std::map<TNodeId, const TAccessibleNode*>& nodes) {
     for (const auto& [id, node] : nodes)
         if (node->States.Has(TState::Focused))
-            return id;
-    return {};
+            return *node;
+    return *nodes.begin()->second; // the window
+}
+
+// A node stays the same node while it keeps its id and its place.
+bool Same(const TAccessibleNode& a, const TAccessibleNode& b) {
+    return a.Id == b.Id && a.Bounds == b.Bounds;
 }
 
 bool SameChildren(const TAccessibleNode& a, const TAccessibleNode& b) {
-    return std::equal(
-        a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
-        [](const TAccessibleNode& x, const TAccessibleNode& y) { return x.Id == y.Id; });
+    return std::equal(a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
+                      Same);
 }
 
 } // namespace
@@ -104,8 +108,8 @@ void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
     Index(after, is);
     for (const auto& [id, node] : is) {
         const auto old = was.find(id);
-        if (old == was.end())
-            continue;
+        if (old == was.end() || !Same(*old->second, *node))
+            continue; // a new node, which its parent's new children include
         const TAccessibleNode& o = *old->second;
         if (!SameChildren(o, *node))
             listener.ChildrenChanged(id);
@@ -116,6 +120,6 @@ void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
         if (!(o.States == node->States))
             listener.StatesChanged(id, o.States, node->States);
     }
-    if (const TNodeId from = FocusOf(was), to = FocusOf(is); !(from == to))
-        listener.FocusMoved(from, to);
+    if (const TAccessibleNode& from = Focused(was), &to = Focused(is); !Same(from, to))
+        listener.FocusMoved(from.Id, to.Id);
 }

@@ -23,10 +23,9 @@ struct Fixture : TForm {
         OnDescribe = [this] {
             ++describes;
             list.Accessibility = {.Role = TRole::List, .Name = "Colours", .SelectedItem = selected};
-            for (int i = 0; i < static_cast<int>(colours.size()); ++i)
-                list.Accessibility.Items.push_back({colours[static_cast<std::size_t>(i)],
-                                                    std::to_string(i),
-                                                    {0, 15 * i, 15, 15 * i + 15}});
+            for (const auto& [colour, row] : colours)
+                list.Accessibility.Items.push_back(
+                    {colour, std::to_string(row), {0, 15 * row, 15, 15 * row + 15}});
             button.Accessibility = {
                 .Role = TRole::PushButton, .Name = "Go", .Clickable = true, .Checked = pressed};
             store.Accessibility.InTree = false;
@@ -45,7 +44,8 @@ struct Fixture : TForm {
     TImage picture{*this, 40, 40, 20, 20};
 
     // What the controls say, as the program's state.
-    std::vector<std::string> colours{"Red", "Green", "Blue"};
+    std::vector<std::pair<std::string, int>> colours{
+        {"Red", 0}, {"Green", 1}, {"Blue", 2}}; // by row
     int selected = 1;
     bool pressed = false;
     std::string pictureName = "Brown Red";
@@ -219,13 +219,26 @@ TEST(AccessibleListener, IsToldEachChangeInTreeOrderWithTheFocusLast) {
          [](Fixture& f) { f.list.SetVisible(false); },
          {"states 0,-1 -Visible -Showing", "states 0,0 -Visible -Showing",
           "states 0,1 -Visible -Showing", "states 0,2 -Visible -Showing"}},
-        {"an item more", none, [](Fixture& f) { f.colours.push_back("Gold"); }, {"children 0,-1"}},
-        {"other items as many",
+        {"an item more",
+         none,
+         [](Fixture& f) { f.colours.emplace_back("Gold", 3); },
+         {"children 0,-1"}},
+        {"another colour in the same place",
+         none,
+         [](Fixture& f) { f.colours[1].first = "Gold"; },
+         {"name 0,1 Green > Gold"}},
+        {"an item in another place, a new node",
          none,
          [](Fixture& f) {
-             f.colours = {"Red", "Gold", "Blue"};
+             f.colours[2] = {"Gold", 3};
          },
-         {"name 0,1 Green > Gold"}},
+         {"children 0,-1"}},
+        {"the focused item in another place",
+         [](Fixture& f) { f.FocusItem(f.list, 2); },
+         [](Fixture& f) {
+             f.colours[2] = {"Gold", 3};
+         },
+         {"children 0,-1", "focus 0,2 > 0,2"}},
         {"the focus onto an item",
          none,
          [](Fixture& f) { f.FocusItem(f.list, 1); },
@@ -303,7 +316,7 @@ TEST(AccessibleAction, RunsTheClickOrTheItemActionOfANodeThatOffersOne) {
         {"an item", Item(2), [](Fixture&) {}, {"item 2"}},
         {"an item described since",
          Item(3),
-         [](Fixture& f) { f.colours.push_back("Gold"); },
+         [](Fixture& f) { f.colours.emplace_back("Gold", 3); },
          {"item 3"}},
         {"an item the list lacks", Item(3), [](Fixture&) {}, {}},
         {"the list itself", kList, [](Fixture&) {}, {}},

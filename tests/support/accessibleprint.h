@@ -3,6 +3,7 @@
 // "control,item", states by name, a node with its children indented below it.
 #include "gui/accessible.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -31,7 +32,7 @@ inline void PrintTo(const TNodeId& id, std::ostream* os) {
     *os << Text(id);
 }
 
-inline void PrintTo(const TAccessibleNode& node, std::ostream* os, int depth = 0) {
+inline void PrintTo(const TAccessibleNode& node, std::ostream* os, std::size_t depth = 0) {
     const TRect& b = node.Bounds;
     *os << "\n"
         << std::string(2 * depth, ' ') << Text(node.Id) << " role " << static_cast<int>(node.Role)
