@@ -89,6 +89,12 @@ class TfmRes : public TForm {
     void Image9Click();
     void FormKeyDown(TKey key, TShift shift);
     void FormRedraw();
+    void FormDescribe();
+    void Image2ItemAction(int item);
+    void Image3ItemAction(int item);
+    void Image4ItemAction(int item);
+    void Image5ItemAction(int item);
+    void Image6ItemAction(int item);
 
     void LoadPictures();
     void DrawBannerAndBox();
@@ -103,6 +109,9 @@ class TfmRes : public TForm {
     void PaintBand(int position, int index);
     void CommandKey(TKey key);
     void MoveKeyFocus(TKey key);
+    void ShowKeyFocusAt(TChartRow to);
+    void DescribeChart(int position);
+    void SwatchAction(int position, int item);
     TChartRow FocusMovedBy(TKey key) const;
     int NeighbourChart(int position, int step) const;
     void KeepKeyFocusOnVisibleChart();
