@@ -56,6 +56,7 @@ std::string BandNames(const TResistor& r) {
 std::string StripText(std::vector<THoverLabel> labels) {
     std::ranges::sort(labels, {}, &THoverLabel::CenterX);
     std::vector<std::string> texts;
+    texts.reserve(labels.size());
     for (const THoverLabel& label : labels)
         texts.push_back(label.Text);
     return Joined(texts);
