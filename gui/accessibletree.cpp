@@ -4,7 +4,6 @@
 #include "gui/image.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -59,17 +58,13 @@ void MarkFocus(TAccessibleNode& root, TNodeId focus) {
     node->States.Set(TState::Focused);
 }
 
-void Index(const TAccessibleNode& node, std::map<TNodeId, const TAccessibleNode*>& nodes) {
-    nodes[node.Id] = &node;
+const TAccessibleNode* Focused(const TAccessibleNode& node) {
+    if (node.States.Has(TState::Focused))
+        return &node;
     for (const TAccessibleNode& child : node.Children)
-        Index(child, nodes);
-}
-
-const TAccessibleNode& Focused(const std::map<TNodeId, const TAccessibleNode*>& nodes) {
-    for (const auto& [id, node] : nodes)
-        if (node->States.Has(TState::Focused))
-            return *node;
-    return *nodes.begin()->second; // the window
+        if (const TAccessibleNode* focused = Focused(child))
+            return focused;
+    return nullptr;
 }
 
 // A node stays the same node while it keeps its id and its place.
@@ -80,6 +75,27 @@ bool Same(const TAccessibleNode& a, const TAccessibleNode& b) {
 bool SameChildren(const TAccessibleNode& a, const TAccessibleNode& b) {
     return std::equal(a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
                       Same);
+}
+
+// Tells what changed on `after`, the same node as `before`, then on its children that are
+// the same nodes; children are in the order of their ids in both trees.
+void TellNode(const TAccessibleNode& before, const TAccessibleNode& after,
+              TAccessibleListener& listener) {
+    if (!SameChildren(before, after))
+        listener.ChildrenChanged(after.Id);
+    if (before.Name != after.Name)
+        listener.NameChanged(after.Id, before.Name, after.Name);
+    if (before.Description != after.Description)
+        listener.DescriptionChanged(after.Id, before.Description, after.Description);
+    if (!(before.States == after.States))
+        listener.StatesChanged(after.Id, before.States, after.States);
+    auto was = before.Children.begin();
+    for (const TAccessibleNode& child : after.Children) {
+        while (was != before.Children.end() && was->Id < child.Id)
+            ++was;
+        if (was != before.Children.end() && Same(*was, child))
+            TellNode(*was, child, listener); // a new node is read anew, not told
+    }
 }
 
 } // namespace
@@ -103,23 +119,9 @@ TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*
 
 void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
                  TAccessibleListener& listener) {
-    std::map<TNodeId, const TAccessibleNode*> was, is;
-    Index(before, was);
-    Index(after, is);
-    for (const auto& [id, node] : is) {
-        const auto old = was.find(id);
-        if (old == was.end() || !Same(*old->second, *node))
-            continue; // a new node, which its parent's new children include
-        const TAccessibleNode& o = *old->second;
-        if (!SameChildren(o, *node))
-            listener.ChildrenChanged(id);
-        if (o.Name != node->Name)
-            listener.NameChanged(id, o.Name, node->Name);
-        if (o.Description != node->Description)
-            listener.DescriptionChanged(id, o.Description, node->Description);
-        if (!(o.States == node->States))
-            listener.StatesChanged(id, o.States, node->States);
-    }
-    if (const TAccessibleNode& from = Focused(was), &to = Focused(is); !Same(from, to))
-        listener.FocusMoved(from.Id, to.Id);
+    TellNode(before, after, listener);
+    const TAccessibleNode* from = Focused(before);
+    const TAccessibleNode* to = Focused(after);
+    if (from && to && !Same(*from, *to))
+        listener.FocusMoved(from->Id, to->Id);
 }
