@@ -82,9 +82,8 @@ void TfmRes::FormDescribe() {
                             .Clickable = true,
                             .Checked = layout == TLayout::FiveBand};
     Image10.Accessibility = {.Role = TRole::Label, .Name = StripText(LabelStrip)};
-    Image11.Accessibility = {.Role = TRole::Label,
-                             .InTree = startup_.ParamCount == 0,
-                             .Name = BannerText(startup_.Year)};
+    Image11.Accessibility = {
+        .Role = TRole::Label, .InTree = ShowsBanner(), .Name = BannerText(startup_.Year)};
     Image12.Accessibility = {.Role = TRole::StatusBar, .Name = ResultLine(Resistor)};
     if (KeyFocusState == TFocusState::Shown)
         FocusItem(ChartOf(KeyFocus.Position),

@@ -76,7 +76,7 @@ void TfmRes::FormCreate() {
 }
 
 void TfmRes::DrawBannerAndBox() {
-    if (startup_.ParamCount == 0)
+    if (ShowsBanner())
         DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
     TCanvas& box = Image12.Canvas();
     box.Pen.Color = clBlack;

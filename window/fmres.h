@@ -118,6 +118,8 @@ class TfmRes : public TForm {
     void HideKeyFocus();
     void ShowKeyFocusMarker();
     TImage& ChartOf(int position) const { return *charts_[position - 1]; }
+    // The banner is drawn when the program was started without parameters.
+    bool ShowsBanner() const { return startup_.ParamCount == 0; }
 
     TStartup startup_;
     const std::array<TImage*, 5> charts_{&Image2, &Image3, &Image4, &Image5, &Image6}; // by band
