@@ -1,21 +1,27 @@
 // Ohmerly: decodes the colour bands of a leaded resistor.
 #include "art/iconart.h"
 #include "gui/application.h"
+#include "gui/hosts/hostchoice.h"
+#include "gui/programname.h"
 #include "gui/text/fonts.h"
-#include "gui/x11/x11host.h"
 #include "window/fmres.h"
 #include "window/standardfiles.h"
 
+#include <cstdio>
+#include <string>
 #include <thread>
 
 int main(int argc, char**) {
     OpenMissingStandardFiles();
     // Loading the font configuration takes longer than anything else before the first
-    // frame; the X connection, the icons and the pictures without text need no fonts.
-    // On two CPUs the start-up benchmark measured this thread faster than none on a quiet
-    // machine (0.95 of the floor against 1.01 to 1.16), a little slower under heavy load.
+    // frame; the connection, the icons and the pictures without text need no fonts.
     std::jthread fonts(PrepareFonts);
-    auto host = MakeX11Host();
+    std::string error;
+    const auto host = OpenChosenHost(error);
+    if (!host) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, error.c_str());
+        return 1;
+    }
     TApplication Application(host.get());
     Application.Initialize();
     Application.Title = "Ohmerly";

@@ -101,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TNoDisplay{"NoServer", ":65432", "ohmerly: cannot open display :65432\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A host that OHMERLY_BACKEND names is the only one tried; a name of none is one line.
+TEST(WithOhmerlyBackend, ANameOfNoHostWritesOneLineAndExitsWithStatusOne) {
+    TChild program({OHMERLY_PROGRAM}, EnvironmentWith("OHMERLY_BACKEND", "quartz"));
+    EXPECT_TRUE(ExitedWith(program.Wait(kPatience), 1));
+    EXPECT_EQ(program.Stderr(), "ohmerly: OHMERLY_BACKEND=\"quartz\" names no host; use x11\n");
+}
+
 // At 8 bits Xvfb's default visual is PseudoColor: colours by palette, not by value.
 TEST(OnADisplayWithoutTrueColor, TheProgramRefusesWithOneLineAndStatusOne) {
     if (!TXvfb::Installed())

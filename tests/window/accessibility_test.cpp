@@ -193,7 +193,7 @@ std::optional<int> SwatchShown(const TBitmap& client, int left, int row) {
     if (client.Pixel(left, middle) != clBlack)
         return std::nullopt;
     const TColor c = client.Pixel(left + 7, middle);
-    return c == ArtOutlineColor ? Index(TColorIndex::Grey) : PaintIndexOf(c).value_or(-1);
+    return c == ColorOf(OutlineColor) ? Index(TColorIndex::Grey) : PaintIndexOf(c).value_or(-1);
 }
 
 // Whether the dotted focus marker rings the swatch on `row` of the chart at x.

@@ -1,0 +1,82 @@
+#include "gui/hosts/hostchoice.h"
+
+#include "gui/x11/x11host.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+struct THostName {
+    THostKind Kind;
+    std::string_view Name;
+};
+
+constexpr std::array<THostName, 1> kHostNames{{{THostKind::X11, "x11"}}};
+
+constexpr std::array<THostKind, 1> kBuilt{THostKind::X11};
+
+// The variable's value as an error line can show it: at most 32 characters, each byte that
+// is not printable ASCII as \xNN.
+std::string Shown(std::string_view value) {
+    std::string shown;
+    for (unsigned char c : value.substr(0, 32)) {
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+            shown += static_cast<char>(c);
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            shown += escaped;
+        }
+    }
+    return value.size() > 32 ? shown + "..." : shown;
+}
+
+std::string NamesOf(std::span<const THostKind> built) {
+    std::string names;
+    for (const THostName& h : kHostNames)
+        if (std::find(built.begin(), built.end(), h.Kind) != built.end())
+            names += (names.empty() ? "" : " or ") + std::string(h.Name);
+    return names;
+}
+
+std::unique_ptr<THost> MakeHost(THostKind kind) {
+    switch (kind) {
+    case THostKind::X11:
+        return MakeX11Host();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+THostChoice ChooseHosts(const std::function<const char*(const char*)>& environment,
+                        std::span<const THostKind> built) {
+    const char* named = environment("OHMERLY_BACKEND");
+    if (!named || *named == '\0')
+        return {{THostKind::X11}, {}};
+    for (const THostName& h : kHostNames) {
+        if (h.Name != named)
+            continue;
+        if (std::find(built.begin(), built.end(), h.Kind) == built.end())
+            return {{}, "OHMERLY_BACKEND=" + std::string(h.Name) + ": this build has no such host"};
+        return {{h.Kind}, {}};
+    }
+    return {{}, "OHMERLY_BACKEND=\"" + Shown(named) + "\" names no host; use " + NamesOf(built)};
+}
+
+std::unique_ptr<THost> OpenChosenHost(std::string& error) {
+    const THostChoice choice =
+        ChooseHosts([](const char* name) { return std::getenv(name); }, kBuilt);
+    error = choice.Error;
+    for (THostKind kind : choice.Candidates) {
+        std::unique_ptr<THost> host = MakeHost(kind);
+        if (host->Open())
+            return host;
+        error = host->Error();
+    }
+    return nullptr;
+}
