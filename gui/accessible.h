@@ -88,7 +88,7 @@ struct TAccessibleNode {
 // order (the window, then each control followed by its items), each node's changes in the
 // order of the functions below, and the focus last, so that the node it lands on is
 // already current. A node stays the same node while it keeps its id and its bounds (item
-// i of a list that now shows another colour in the same place); one whose bounds changed
+// i of a list that now shows another item in the same place); one whose bounds changed
 // is a new node, as is one that was not there before: neither is told changes of its own,
 // its parent's children changed. A listener is neither attached nor detached while being
 // told.
