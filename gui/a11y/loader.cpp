@@ -4,6 +4,9 @@
 #include "gui/form.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <array>
@@ -55,18 +58,37 @@ void* OpenModule() {
 } // namespace
 
 TBridgeLoader::TBridgeLoader(TApplication& application, TForm& form)
-    : site_(std::make_unique<TFormSite>(application, form)) {}
+    : application_(application), site_(std::make_unique<TFormSite>(application, form)) {}
 
 // The module stays loaded: the bridge is gone, but the D-Bus library may keep threads or
 // handlers of its own that unloading would pull from under them.
-TBridgeLoader::~TBridgeLoader() = default;
+TBridgeLoader::~TBridgeLoader() {
+    bridge_.reset();
+    if (loading_.joinable())
+        loading_.join();
+    if (loadedFd_ >= 0) {
+        application_.Loop.Unwatch(loadedFd_);
+        close(loadedFd_);
+    }
+}
 
 void TBridgeLoader::Load() {
-    if (std::exchange(loaded_, true))
+    if (loadedFd_ >= 0 || (loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
         return;
-    void* module = OpenModule();
-    if (!module)
+    application_.Loop.Watch(loadedFd_, [this] { Start(); });
+    loading_ = std::jthread([this] {
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        module_ = OpenModule();
+        eventfd_write(loadedFd_, 1);
+    });
+}
+
+void TBridgeLoader::Start() {
+    application_.Loop.Unwatch(loadedFd_);
+    loading_.join();
+    if (!module_)
         return;
-    if (const auto start = reinterpret_cast<TStartBridge>(dlsym(module, kStartBridgeSymbol)))
+    if (const auto start = reinterpret_cast<TStartBridge>(dlsym(module_, kStartBridgeSymbol)))
         bridge_.reset(start(*site_));
 }

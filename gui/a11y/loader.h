@@ -5,6 +5,7 @@
 #include "gui/a11y/site.h"
 
 #include <memory>
+#include <thread>
 
 class TApplication;
 class TForm;
@@ -16,11 +17,19 @@ class TBridgeLoader {
     TBridgeLoader(const TBridgeLoader&) = delete;
     TBridgeLoader& operator=(const TBridgeLoader&) = delete;
 
-    // Loads and starts the bridge; does nothing when the module is not there or was loaded.
+    // Loads the module on a thread of its own at idle priority, so that it takes only CPU
+    // time that nothing else wants (the window's first frame is still being drawn and read
+    // on a busy machine), then starts the bridge on the loop. Nothing happens without the
+    // module, or a second time.
     void Load();
 
   private:
+    void Start();
+
+    TApplication& application_;
     std::unique_ptr<TBridgeSite> site_;
+    int loadedFd_ = -1; // readable once the loading thread is done
+    void* module_ = nullptr;
+    std::jthread loading_;
     std::unique_ptr<TBridgeModule> bridge_;
-    bool loaded_ = false;
 };

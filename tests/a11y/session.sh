@@ -3,8 +3,9 @@
 # namespace that takes every process started in it down with it, however the test ends.
 # The test's X servers and buses meet nobody else's: /tmp (lock files, sockets) and the
 # abstract socket names (a network namespace) are its own, as X servers tell a stale lock
-# file by a process id, which means nothing across process namespaces; /proc shows the
-# namespace's processes. HOME and the XDG folders are fresh folders in that /tmp: turning
+# file by a process id, which means nothing across process namespaces; so is the folder
+# where X servers keep compiled keymaps, which each test's server on the same display
+# number would write at once; /proc shows the namespace's processes. HOME and the XDG folders are fresh folders in that /tmp: turning
 # the accessibility bus on writes a setting there through dconf, where it would persist.
 # (Short paths, too: fontconfig 2.14 leaks a little with long ones, which fails the
 # sanitizer build.)
@@ -25,6 +26,7 @@ as_root=
 exec unshare $as_root --pid --fork --kill-child --mount-proc --mount --net sh -c '
     set -e
     mount -t tmpfs tmpfs /tmp
+    if [ -d /var/lib/xkb ]; then mount -t tmpfs tmpfs /var/lib/xkb; fi
     mkdir /tmp/home /tmp/config /tmp/cache /tmp/runtime
     chmod 700 /tmp/runtime
     export HOME=/tmp/home XDG_CONFIG_HOME=/tmp/config XDG_CACHE_HOME=/tmp/cache \

@@ -96,6 +96,79 @@ class RealWindow(unittest.TestCase):
         print("appeared %.0f ms after IsEnabled" % ((time.monotonic() - started) * 1000))
 
 
+class ReadByAReader(RealWindow):
+    """The window's tree as the widget layer describes it, read and driven on the bus."""
+
+    def setUp(self):
+        super().setUp()
+        s.set_status("IsEnabled", True)
+        self.start()
+        self.frame = s.wait_for(lambda: s.application("Ohmerly"), "the application")[0]
+        self.x.focus(self.window)
+        s.pump(0.2)
+
+    def child(self, name):
+        return next(c for c in self.frame if c.name == name)
+
+    def test_the_tree_and_the_result_text(self):
+        self.assertEqual([(c.getRoleName(), c.name, c.childCount) for c in self.frame], [
+            ("image", "Brown Blue Red Orange Brown", 0), ("list", "First digit", 9),
+            ("list", "Second digit", 10), ("list", "Third digit", 10), ("list", "Multiplier", 9),
+            ("list", "Tolerance", 8), ("push button", "Four bands", 0),
+            ("push button", "Five bands", 0), ("label", "", 0),
+            ("label", "Brenlow Freeware \u00a9 1999-26 www.brenlow.example", 0),
+            ("status bar", "162K Ohm   \u00b1 1%", 0)])
+        text = self.child("162K Ohm   \u00b1 1%").queryText()
+        self.assertEqual((text.getText(0, -1), text.characterCount), ("162K Ohm   \u00b1 1%", 15))
+        tolerance = self.child("Tolerance")
+        self.assertEqual([(i.name, i.description) for i in tolerance][:3],
+                         [("Brown", "\u00b1 1%"), ("Red", "\u00b1 2%"), ("Green", "\u00b1 0.5%")])
+        self.assertTrue(tolerance[0].getState().contains(pyatspi.STATE_SELECTED))
+        self.assertTrue(self.child("Five bands").getState().contains(pyatspi.STATE_CHECKED))
+
+    def test_an_action_on_a_swatch_paints_its_band_and_tells_the_text(self):
+        green = 0x33CC33  # the paint of a Green band, which no band has at start
+
+        def greens(picture):
+            return sum(row[44:224].count(green) for row in picture[30:80])  # the resistor
+
+        before = xw.settle(self.x, self.window)
+        self.assertEqual(greens(before), 0)
+        events = s.Events("object:text-changed", "object:state-changed:focused")
+        swatch = next(i for i in self.child("First digit") if i.name == "Green")
+        self.assertTrue(swatch.queryAction().doAction(0))
+        s.wait_for(lambda: greens(self.x.capture(self.window)) > 0, "the band painted")
+        s.wait_for(lambda: len(events.seen) >= 4, "the events")
+        seen = events.take()
+        self.assertIn(("object:state-changed:focused", "Green", 1, 0, 0), seen)
+        self.assertEqual([e[2:] for e in seen if e[0].startswith("object:text-changed")][-2:], [
+            (0, 15, "162K Ohm   \u00b1 1%"), (0, 15, "562K Ohm   \u00b1 1%")])
+        status = next(c for c in self.frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)
+        self.assertEqual(status.queryText().getText(0, -1), "562K Ohm   \u00b1 1%")
+
+    def test_arrow_keys_move_the_focus_in_order(self):
+        events = s.Events("object:state-changed:focused")
+        for _ in range(3):
+            self.x.keys(xw.XK_Down)
+        s.wait_for(lambda: len(events.seen) >= 6, "the focus events")
+        self.assertEqual([e[1:3] for e in events.take()], [
+            ("Ohmerly", 0), ("Brown", 1), ("Brown", 0), ("Red", 1), ("Red", 0), ("Orange", 1)])
+
+    def test_four_bands_change_the_third_chart_and_hide_the_fourth(self):
+        third, fourth = list(self.frame)[3:5]
+        events = s.Events("object:children-changed", "object:state-changed:showing")
+        self.child("Four bands").queryAction().doAction(0)
+        s.wait_for(lambda: self.child("Four bands").getState().contains(pyatspi.STATE_CHECKED),
+                   "the switch")
+        s.pump(0.2)
+        seen = events.take()
+        self.assertIn(("object:children-changed:remove", "Multiplier", 9, 0, ""), seen)
+        self.assertIn(("object:state-changed:showing", "Multiplier", 0, 0, 0), seen)
+        self.assertEqual((third.name, third.childCount, third[8].name), ("Multiplier", 9, "Silver"))
+        self.assertFalse(fourth.getState().contains(pyatspi.STATE_SHOWING))
+        self.assertFalse(fourth[0].getState().contains(pyatspi.STATE_VISIBLE))
+
+
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     unittest.main()
