@@ -11,6 +11,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,15 @@ void* OpenModule() {
     return dlopen((ProgramFolder() + OHMERLY_A11Y_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+// Whether the environment names a session bus, as D-Bus finds it: its address, or the bus
+// socket in the user's runtime folder. Without one no reader can be served.
+bool HasSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+}
+
 } // namespace
 
 TBridgeLoader::TBridgeLoader(TApplication& application, TForm& form)
@@ -73,7 +83,7 @@ TBridgeLoader::~TBridgeLoader() {
 }
 
 void TBridgeLoader::Load() {
-    if (loadedFd_ >= 0 || (loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
+    if (loadedFd_ >= 0 || !HasSessionBus() || (loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
         return;
     application_.Loop.Watch(loadedFd_, [this] { Start(); });
     loading_ = std::jthread([this] {

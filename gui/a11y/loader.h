@@ -19,8 +19,8 @@ class TBridgeLoader {
 
     // Loads the module on a thread of its own at idle priority, so that it takes only CPU
     // time that nothing else wants (the window's first frame is still being drawn and read
-    // on a busy machine), then starts the bridge on the loop. Nothing happens without the
-    // module, or a second time.
+    // on a busy machine), then starts the bridge on the loop. Nothing happens without a
+    // session bus, without the module, or a second time.
     void Load();
 
   private:

@@ -212,6 +212,9 @@ class Following(unittest.TestCase):
                 env["DBUS_SESSION_BUS_ADDRESS"] = address
             fixture = Fixture(env)
             self.assertEqual(fixture.command("key %d Down" % XK_Down), "done")
+            with open("/proc/%d/maps" % fixture.proc.pid) as maps:
+                loaded = "ohmerly-a11y.so" in maps.read()
+            self.assertEqual(loaded, address is not None)  # with none named, not even loaded
             self.assertEqual(fixture.quit(), "")
             self.assertEqual(fixture.proc.returncode, 0)
 
