@@ -1,13 +1,13 @@
 #pragma once
 #include <algorithm>
 
-// A rectangle in GDI terms: it covers Left..Right-1 and Top..Bottom-1.
 struct TPoint {
     int X = 0;
     int Y = 0;
     bool operator==(const TPoint&) const = default;
 };
 
+// A rectangle in GDI terms: it covers Left..Right-1 and Top..Bottom-1.
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 
