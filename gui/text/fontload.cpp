@@ -5,16 +5,27 @@
 #include "gui/text/fonts.h"
 
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <utility>
 
+namespace {
+
+// The nice value of a thread that runs only on a CPU nobody else wants.
+constexpr int kLowestPriority = 19;
+
+} // namespace
+
 TFontLoad::TFontLoad(TFontExpectation expectation)
     : loaded_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (loaded_ >= 0)
-        ExpectFonts(std::move(expectation));
-    thread_ = std::jthread([fd = loaded_] {
+    const bool expected = loaded_ >= 0 && ExpectFonts(std::move(expectation));
+    thread_ = std::jthread([fd = loaded_, expected] {
+        // With the faces expected, the first frame does not wait for the load: it yields
+        // the CPU to the drawing and to the display server.
+        if (expected)
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
         FontConfig();
         if (fd >= 0) {
             const std::uint64_t one = 1;
