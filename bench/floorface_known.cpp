@@ -8,9 +8,8 @@
 
 std::string FloorFaceFile(const char* name) {
     for (const TExpectedFamily& e : BuiltFontExpectation()) {
-        struct stat s{};
-        if (e.Family == name && stat(e.Face.Path.c_str(), &s) == 0 &&
-            s.st_size == e.Stamp.Size &&
+        struct stat s {};
+        if (e.Family == name && stat(e.Face.Path.c_str(), &s) == 0 && s.st_size == e.Stamp.Size &&
             s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec == e.Stamp.ModifiedNs)
             return e.Face.Path;
     }

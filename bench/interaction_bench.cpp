@@ -38,7 +38,7 @@ std::pair<int, int> Swatch(int chartLeft, int row) {
 void Alternate(benchmark::State& state, std::pair<int, int> a, std::pair<int, int> b) {
     TfmRes& fm = Window(static_cast<int>(state.range(0)));
     fm.MouseMove(b.first, b.second);
-    fm.TakeFrame().Changed;
+    fm.TakeFrame();
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
@@ -77,7 +77,7 @@ void BM_ClickPaintsBand(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
-        fm.TakeFrame().Changed;
+        fm.TakeFrame();
         fm.MouseDown(a.first, a.second);
         bytes += PutImageBytes(fm.TakeFrame().Changed);
         fm.MouseUp(a.first, a.second);
@@ -96,7 +96,7 @@ void BM_KeyMovesFocus(benchmark::State& state) {
     const auto [x, y] = Swatch(162, 8);
     fm.MouseMove(x, y);
     fm.KeyDown(TKey::Down, TShift::Plain); // shows the focus where the pointer rests
-    fm.TakeFrame().Changed;
+    fm.TakeFrame();
     std::pair<TKey, TKey> keys{TKey::Down, TKey::Up};
     std::size_t bytes = 0;
     for (auto _ : state) {
