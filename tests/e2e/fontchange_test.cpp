@@ -12,10 +12,13 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -144,3 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "      <string>Verdana</string></edit>\n"
                     "  </match>\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A malformed configuration of the user's: fontconfig falls back to its built-in one, and
+// writes each of its complaints once.
+TEST_F(RealWindow, WritesEachErrorOfAMalformedFontConfigurationOnce) {
+    const TTempFolder folder;
+    const std::string config = folder.Path("malformed.conf");
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>/usr/share/fonts\n";
+    std::vector<std::string> env = EnvironmentWith("DISPLAY", xvfb_->Display());
+    std::erase_if(env, [](const std::string& e) { return e.starts_with("FONTCONFIG_FILE="); });
+    env.push_back("FONTCONFIG_FILE=" + config);
+    program_ = std::make_unique<TChild>(std::vector<std::string>{OHMERLY_PROGRAM}, env);
+    const Window w = Find();
+    ASSERT_NE(w, 0u);
+    x_->RequestClose(w); // the program ends once the configuration has loaded
+    const auto status = program_->Wait(kPatience);
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    const std::string written = program_->Stderr();
+    EXPECT_NE(written.find("Fontconfig error"), std::string::npos) << "the file did not fail";
+    std::istringstream lines(written);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(seen.insert(line).second) << "written again: " << line;
+}
