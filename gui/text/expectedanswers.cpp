@@ -14,11 +14,6 @@ TExpecting& Expecting() {
     return expecting;
 }
 
-bool StillHolds(const TFontExpectation& expectation) {
-    return std::all_of(expectation.begin(), expectation.end(),
-                       [](const TExpectedFamily& e) { return StampOf(e.Face.Path) == e.Stamp; });
-}
-
 const TExpectedFamily* Expected(const std::string& family) {
     const TFontExpectation& expectation = Expecting().Expectation;
     const auto found = std::find_if(expectation.begin(), expectation.end(),
@@ -29,10 +24,10 @@ const TExpectedFamily* Expected(const std::string& family) {
 } // namespace
 
 bool ExpectFonts(TFontExpectation expectation) {
-    if (!StillHolds(expectation))
-        return false;
+    const auto changed = std::erase_if(
+        expectation, [](const TExpectedFamily& e) { return StampOf(e.Face.Path) != e.Stamp; });
     Expecting().Expectation = std::move(expectation);
-    return true;
+    return changed == 0;
 }
 
 std::optional<TFontFile> ExpectedFace(const std::string& family) {

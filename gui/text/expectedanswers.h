@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-// From now until StopExpectingFonts, the faces and the installed-or-not answers for the
-// families of `expectation` come from it, if every file it names is still as recorded;
-// otherwise, and for every other family, they wait for the configuration as before.
-// Returns whether it is taken.
+// From now until StopExpectingFonts, the face and the installed-or-not answer of each
+// family of `expectation` whose face file is still as recorded come from it; those of a
+// family whose file is gone or changed, like those of every family not expected, wait for
+// the configuration as before. Returns whether every family's file was as recorded.
 bool ExpectFonts(TFontExpectation expectation);
 
 // While expecting: the face expected for `family`, if any.

@@ -91,6 +91,23 @@ TEST(ExpectFonts, WaitsForTheConfigurationWhenTheFaceFileChanged) {
     }
 }
 
+// A family whose file changed waits for the configuration; the others are still expected.
+TEST(ExpectFonts, OnlyTheFamilyWhoseFileChangedWaits) {
+    const TTempFolder folder;
+    const std::string kept = FamilyOfCase("Kept"), changed = FamilyOfCase("Changed");
+    TFontExpectation expectation = SerifExpectation(folder, kept, true);
+    const std::string gone = folder.Path("gone.ttf");
+    std::filesystem::copy_file(expectation.front().Face.Path, gone);
+    expectation.push_back(ExpectationOf(changed, true, {gone, 0}).front());
+    std::filesystem::remove(gone);
+    EXPECT_FALSE(ExpectFonts(expectation));
+    EXPECT_TRUE(IsFontInstalled(kept));
+    EXPECT_FALSE(IsFontInstalled(changed));
+    EXPECT_EQ(Drawn(kept), Drawn("DejaVu Serif"));
+    EXPECT_EQ(Drawn(changed), Drawn(FamilyOfCase("Unexpected")));
+    EXPECT_TRUE(EndFontExpectation());
+}
+
 // Installed-or-not is answered as expected, and a wrong answer is found at the end.
 TEST(ExpectFonts, AnswersInstalledAsExpectedUntilTheEnd) {
     const struct {
