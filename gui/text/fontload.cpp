@@ -14,24 +14,14 @@
 namespace {
 
 // The nice value of a thread that runs only on a CPU nobody else wants.
-constexpr int kLowestPriority = 19;
+constexpr int kLowestNice = 19;
 
 } // namespace
 
 TFontLoad::TFontLoad(TFontExpectation expectation)
     : loaded_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    const bool expected = loaded_ >= 0 && ExpectFonts(std::move(expectation));
-    thread_ = std::jthread([fd = loaded_, expected] {
-        // With the faces expected, the first frame does not wait for the load: it yields
-        // the CPU to the drawing and to the display server.
-        if (expected)
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
-        FontConfig();
-        if (fd >= 0) {
-            const std::uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
-        }
-    });
+    if (loaded_ < 0 || !ExpectFonts(std::move(expectation)))
+        Start(TPriority::Normal);
 }
 
 TFontLoad::~TFontLoad() {
@@ -41,6 +31,9 @@ TFontLoad::~TFontLoad() {
         close(loaded_);
 }
 
+// With the faces expected, nothing waits for the load before the first frame: it starts
+// once the window's pictures are drawn, and yields the CPU to the display server and to
+// the program while the first frame goes out.
 void TFontLoad::WhenLoaded(TEventLoop& loop, std::function<void()> onDisagree) {
     if (loaded_ < 0)
         return;
@@ -48,5 +41,19 @@ void TFontLoad::WhenLoaded(TEventLoop& loop, std::function<void()> onDisagree) {
         loop.Unwatch(loaded_);
         if (EndFontExpectation() && onDisagree)
             onDisagree();
+    });
+    if (!thread_.joinable())
+        Start(TPriority::Lowest);
+}
+
+void TFontLoad::Start(TPriority priority) {
+    thread_ = std::jthread([fd = loaded_, priority] {
+        if (priority == TPriority::Lowest)
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestNice);
+        FontConfig();
+        if (fd >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
+        }
     });
 }
