@@ -1,5 +1,7 @@
 #include "gui/text/fontconfig.h"
 
+#include "gui/text/fontconfiglib.h"
+
 namespace {
 
 class TConfig {
@@ -9,7 +11,7 @@ class TConfig {
     TConfig& operator=(const TConfig&) = delete;
     ~TConfig() {
         if (config_)
-            FcConfigDestroy(config_);
+            FontconfigLib()->ConfigDestroy(config_);
     }
     FcConfig* Get() const { return config_; }
 
@@ -25,10 +27,12 @@ FcConfig* FontConfig() {
 }
 
 // Fontconfig's own loader: it parses the configuration once, so that each error in it is
-// written once, and falls back to its built-in configuration on its own. The configuration
+// written once, and falls back to its built-in configuration on its own. Null also when
+// the library cannot be opened. The configuration
 // is not made fontconfig's current one: everything here names it, so nothing loads a
 // second one, and a current configuration would outlive the program's reference (a leak to
 // the sanitizers).
 FcConfig* LoadFontConfig() {
-    return FcInitLoadConfigAndFonts();
+    const TFontconfigLib* fc = FontconfigLib();
+    return fc ? fc->InitLoadConfigAndFonts() : nullptr;
 }
