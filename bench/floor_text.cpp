@@ -1,8 +1,9 @@
-// A floor for start-up of a program that must ask which fonts are installed: what
-// floor_xlib does, and between connecting and creating the window, initialise fontconfig,
-// find the face for a font name, load it with FreeType and render one line of text into
-// the frame, black on white.
-#include <fontconfig/fontconfig.h>
+// A floor for start-up of a program that draws text: what floor_xlib does, and between
+// connecting and creating the window, find the face for a font name (bench/floorface.h:
+// from fontconfig initialised the usual way, or a file known ahead), load it with FreeType
+// and render one line of text into the frame, black on white.
+#include "bench/floorface.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <X11/Xlib.h>
@@ -16,23 +17,6 @@
 namespace {
 
 constexpr int width = 374, height = 280;
-
-// The file of the face that fontconfig finds closest to `name`; empty if none.
-std::string MatchFile(const char* name) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-        file = reinterpret_cast<const char*>(path);
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return file;
-}
 
 // Draws `text` with its baseline at (x, y), each glyph's coverage as a grey level.
 void RenderLine(std::vector<std::uint32_t>& frame, const std::string& file, const char* text, int x,
@@ -66,7 +50,7 @@ int main() {
     if (!d)
         return 1;
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height, 0xFFFFFF);
-    RenderLine(frame, MatchFile("MS Sans Serif"), "162K Ohm   1%", 238, 114);
+    RenderLine(frame, FloorFaceFile("MS Sans Serif"), "162K Ohm   1%", 238, 114);
     XSetWindowAttributes attributes{};
     attributes.event_mask = ExposureMask;
     const Window w =

@@ -1,7 +1,8 @@
 // The real program on a virtual X server: wall time from exec to its first complete frame
-// and its peak resident memory then, next to two floor programs of ours measured in the
+// and its peak resident memory then, next to three floor programs of ours measured in the
 // same run (floor_xlib: bare Xlib, one white frame; floor_text: also fontconfig, FreeType
-// and one line of text, built with the program's compiler flags); and its CPU time while
+// and one line of text; floor_freetype: the same line from a face file known ahead, without
+// fontconfig; all built with the program's compiler flags); and its CPU time while
 // it sits idle with its window open. The program runs twice in every round: as it starts
 // at 96 dpi, and with an Xft.dpi of 192 in the server's resources, at device scale 2
 // (ohmerly_scale2; scale2_vs_scale1 is the ratio of the two medians).
@@ -341,7 +342,8 @@ void StartUpToFirstFrame(benchmark::State& state, int cpus) {
     std::vector<TProgram> programs = {{"floor_xlib", OHMERLY_FLOOR_XLIB, {}},
                                       {"floor_text", OHMERLY_FLOOR_TEXT, {}},
                                       {"ohmerly", OHMERLY_PROGRAM, {}},
-                                      {"ohmerly_scale2", OHMERLY_PROGRAM, {}, "Xft.dpi:\t192\n"}};
+                                      {"ohmerly_scale2", OHMERLY_PROGRAM, {}, "Xft.dpi:\t192\n"},
+                                      {"floor_freetype", OHMERLY_FLOOR_FREETYPE, {}}};
     for (std::size_t i = 0; i < Compared().size(); ++i)
         programs.push_back({"compare" + std::to_string(i + 1), Compared()[i], {}});
     if (!bench.Ready())

@@ -8,10 +8,10 @@ constexpr const char* Site = "www.brenlow.example";
 } // namespace
 
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed) {
-    for (const char* name : {"Technical", "Verdana"})
-        if (installed(name))
-            return name;
-    return "Arial";
+    for (std::size_t i = 0; i + 1 < kBannerFonts.size(); ++i)
+        if (installed(kBannerFonts[i]))
+            return kBannerFonts[i];
+    return kBannerFonts.back();
 }
 
 std::string NoticeLine(int year) {

@@ -1,12 +1,17 @@
 #pragma once
 #include "gui/canvas.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
 // The maker's banner in the lower right of the window.
 
-// "Technical" if installed, else "Verdana" if installed, else "Arial" unchecked.
+// The faces the banner may be drawn with, in order of preference: each one but the last
+// only if it is installed, the last unchecked.
+inline constexpr std::array<const char*, 3> kBannerFonts = {"Technical", "Verdana", "Arial"};
+
+// The first of kBannerFonts that is installed, else the last.
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed);
 // The notice line; it ends with the year's last two digits (year - 2000).
 std::string NoticeLine(int year);

@@ -88,6 +88,7 @@ void TfmRes::DrawBannerAndBox() {
 // labels. The focus marker is the form's own and follows by itself.
 void TfmRes::FormRedraw() {
     LoadPictures();
+    BannerFontName = ChooseBannerFont(startup_.FontInstalled);
     DrawBannerAndBox();
     if (Resistor.FourBandMode)
         ShowFourBandPictures();

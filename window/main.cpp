@@ -4,19 +4,22 @@
 #include "gui/application.h"
 #include "gui/hosts/hostchoice.h"
 #include "gui/programname.h"
+#include "gui/text/fontload.h"
 #include "gui/text/fonts.h"
+#include "window/builtfonts.h"
 #include "window/fmres.h"
 #include "window/standardfiles.h"
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 int main(int argc, char**) {
     OpenMissingStandardFiles();
     // Loading the font configuration takes longer than anything else before the first
-    // frame; the connection, the icons and the pictures without text need no fonts.
-    std::jthread fonts(PrepareFonts);
+    // frame: it loads on a thread of its own, and the first frame is drawn with the faces
+    // it gave when the program was built. In the rare case that it now answers otherwise,
+    // the window is drawn again with its faces.
+    TFontLoad fonts(BuiltFontExpectation());
     std::string error;
     const auto host = OpenChosenHost(error);
     if (!host) {
@@ -27,8 +30,9 @@ int main(int argc, char**) {
     Application.Initialize();
     Application.Title = "Ohmerly";
     Application.Icons = DrawWindowIcons();
-    auto& form = Application.CreateForm<TfmRes>(
+    TfmRes& form = Application.CreateForm<TfmRes>(
         TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear()});
+    fonts.WhenLoaded(Application.Loop, [&form] { form.Redraw(); });
     // Screen readers: nothing of the accessibility bridge is loaded before the window shows.
     TBridgeLoader accessibility(Application, form);
     Application.OnShown = [&accessibility] { accessibility.Load(); };

@@ -1,6 +1,7 @@
 #include "gui/text/fontcache.h"
 
 #include "gui/programname.h"
+#include "gui/text/expectedanswers.h"
 #include "gui/text/fontconfig.h"
 #include "gui/text/fontmatch.h"
 
@@ -60,11 +61,28 @@ class TFontCache {
         return *sized->second;
     }
 
+    bool ForgetFacesUnlike(FcConfig* config) {
+        bool any = false;
+        for (const auto& [family, file] : expected_)
+            if (BestFontFileFor(config, family) != file) {
+                byName_.erase(family);
+                any = true;
+            }
+        expected_.clear();
+        return any;
+    }
+
   private:
-    // The first usable face in fontconfig's ranking for the family. The best match almost
-    // always is one, and ranking every installed font costs a millisecond at start-up, so
-    // the ranking is only asked for when it is not.
+    // The expected face, while there is one that opens; otherwise the first usable face in
+    // fontconfig's ranking for the family. The best match almost always is one, and ranking
+    // every installed font costs a millisecond at start-up, so the ranking is only asked
+    // for when it is not.
     FT_Face Open(const std::string& family) {
+        if (auto expected = ExpectedFace(family))
+            if (FT_Face face = OpenFile(*expected)) {
+                expected_.emplace(family, *expected);
+                return face;
+            }
         FcConfig* config = FontConfig();
         if (auto best = BestFontFileFor(config, family))
             if (FT_Face face = OpenFile(*best))
@@ -94,6 +112,7 @@ class TFontCache {
     FT_Library library_ = nullptr;
     std::map<std::pair<std::string, int>, FT_Face> files_;
     std::map<std::string, FT_Face> byName_;
+    std::map<std::string, TFontFile> expected_; // the families opened from the expectation
     std::map<std::pair<FT_Face, int>, std::unique_ptr<TSizedFace>> sized_;
 };
 
@@ -159,4 +178,8 @@ TGlyph TSizedFace::Render(char32_t code) {
 
 TSizedFace& SizedFaceFor(const TFont& font, int scale) {
     return Cache().Get(font, scale);
+}
+
+bool ForgetFacesUnlike(FcConfig* config) {
+    return Cache().ForgetFacesUnlike(config);
 }

@@ -3,6 +3,8 @@
 // drawing a text already drawn before costs no work of the font renderer.
 #include "gui/text/font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -59,3 +61,8 @@ class TSizedFace {
 // face closest to its name, opened on first use of the name. When no usable font is installed at
 // all, writes one line to standard error and ends the process with status 1. One thread only.
 TSizedFace& SizedFaceFor(const TFont& font, int scale);
+
+// Forgets each face opened from the expectation (gui/text/expectedanswers.h) that `config`
+// does not give its family, so that the family's next text is drawn with the face that
+// `config` gives; true if there was any. Faces opened from then on are not checked again.
+bool ForgetFacesUnlike(FcConfig* config);

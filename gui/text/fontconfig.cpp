@@ -1,17 +1,8 @@
 #include "gui/text/fontconfig.h"
 
-namespace {
+#include "gui/text/fontconfiglib.h"
 
-// Whether the configuration names a folder for font caches. Without one, FontConfig's
-// loader would scan every font file; fontconfig's own loader adds its default folders.
-bool HasCacheDirs(FcConfig* config) {
-    FcStrList* dirs = FcConfigGetCacheDirs(config);
-    if (!dirs)
-        return false;
-    const bool any = FcStrListNext(dirs) != nullptr;
-    FcStrListDone(dirs);
-    return any;
-}
+namespace {
 
 class TConfig {
   public:
@@ -20,7 +11,7 @@ class TConfig {
     TConfig& operator=(const TConfig&) = delete;
     ~TConfig() {
         if (config_)
-            FcConfigDestroy(config_);
+            FontconfigLib()->ConfigDestroy(config_);
     }
     FcConfig* Get() const { return config_; }
 
@@ -35,19 +26,13 @@ FcConfig* FontConfig() {
     return config.Get();
 }
 
-// As FcInitLoadConfigAndFonts loads it, but without that call's extra pass over the folder
-// of configuration templates, which only collects their descriptions and adds no rule:
-// about a sixth of the load. On any failure, that call from the start, which also knows
-// how to fall back to a built-in configuration. Like that call's, the configuration is
-// not made fontconfig's current one: everything here names it, so nothing loads a second
-// one, and a current configuration would outlive the program's reference (a leak to the
-// sanitizers).
+// Fontconfig's own loader: it parses the configuration once, so that each error in it is
+// written once, and falls back to its built-in configuration on its own. Null also when
+// the library cannot be opened. The configuration
+// is not made fontconfig's current one: everything here names it, so nothing loads a
+// second one, and a current configuration would outlive the program's reference (a leak to
+// the sanitizers).
 FcConfig* LoadFontConfig() {
-    if (FcConfig* config = FcConfigCreate()) {
-        if (FcConfigParseAndLoad(config, nullptr, FcTrue) && HasCacheDirs(config) &&
-            FcConfigBuildFonts(config))
-            return config;
-        FcConfigDestroy(config);
-    }
-    return FcInitLoadConfigAndFonts();
+    const TFontconfigLib* fc = FontconfigLib();
+    return fc ? fc->InitLoadConfigAndFonts() : nullptr;
 }

@@ -4,7 +4,7 @@
 
 // Loaded on first use, once, and kept until the process ends; null when fontconfig cannot
 // load any configuration. Thread-safe: a caller that comes while another thread loads it
-// waits for that load (see PrepareFonts).
+// waits for that load (see TFontLoad).
 FcConfig* FontConfig();
 
 // Loads the system's configuration afresh, the way FontConfig() does; the caller owns the

@@ -1,11 +1,18 @@
 #include "gui/text/fontmatch.h"
 
+#include "gui/text/fontconfiglib.h"
+
 #include <memory>
 #include <optional>
 
 #include <strings.h>
 
 namespace {
+
+// The library that made every configuration here: open wherever there is a configuration.
+const TFontconfigLib& Fc() {
+    return *FontconfigLib();
+}
 
 using TPattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
@@ -19,21 +26,23 @@ const char* MetricSubstitute(const std::string& family) {
 // A request for a regular face of the family, with the configuration's substitutions
 // (aliases such as sans-serif) and defaults applied, as fontconfig's matcher wants it.
 TPattern Request(FcConfig* config, const std::string& family) {
-    TPattern pattern(FcPatternCreate(), FcPatternDestroy);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    TPattern pattern(Fc().PatternCreate(), Fc().PatternDestroy);
+    Fc().PatternAddString(pattern.get(), FC_FAMILY,
+                          reinterpret_cast<const FcChar8*>(family.c_str()));
     if (const char* substitute = MetricSubstitute(family))
-        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(substitute));
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+        Fc().PatternAddString(pattern.get(), FC_FAMILY,
+                              reinterpret_cast<const FcChar8*>(substitute));
+    Fc().ConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    Fc().DefaultSubstitute(pattern.get());
     return pattern;
 }
 
 std::optional<TFontFile> FileOf(FcPattern* font) {
     FcChar8* path = nullptr;
     int index = 0;
-    if (FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
+    if (Fc().PatternGetString(font, FC_FILE, 0, &path) != FcResultMatch)
         return std::nullopt;
-    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    Fc().PatternGetInteger(font, FC_INDEX, 0, &index);
     return TFontFile{reinterpret_cast<const char*>(path), index};
 }
 
@@ -44,7 +53,7 @@ std::optional<TFontFile> BestFontFileFor(FcConfig* config, const std::string& fa
         return std::nullopt;
     TPattern request = Request(config, family);
     FcResult result;
-    TPattern best(FcFontMatch(config, request.get(), &result), FcPatternDestroy);
+    TPattern best(Fc().FontMatch(config, request.get(), &result), Fc().PatternDestroy);
     return best ? FileOf(best.get()) : std::nullopt;
 }
 
@@ -57,7 +66,7 @@ std::vector<TFontFile> FontFilesFor(FcConfig* config, const std::string& family)
     // Untrimmed: a font whose characters another one already covers is still a fallback
     // when the better one cannot be opened.
     std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> ranked(
-        FcFontSort(config, request.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+        Fc().FontSort(config, request.get(), FcFalse, nullptr, &result), Fc().FontSetDestroy);
     if (!ranked)
         return files;
     for (int i = 0; i < ranked->nfont; ++i)
@@ -71,8 +80,8 @@ namespace {
 // True if one of the font's family names is `family`, ignoring case as fontconfig does.
 bool HasFamily(FcPattern* font, const std::string& family) {
     FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+    for (int i = 0; Fc().PatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (Fc().StrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
             return true;
     return false;
 }
@@ -84,12 +93,11 @@ bool HasFamily(FcPattern* font, const std::string& family) {
 bool IsFamilyInstalled(FcConfig* config, const std::string& family) {
     if (!config)
         return false;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> all(FcPatternCreate(),
-                                                                FcPatternDestroy);
+    TPattern all(Fc().PatternCreate(), Fc().PatternDestroy);
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> families(
-        FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+        Fc().ObjectSetBuild(FC_FAMILY, nullptr), Fc().ObjectSetDestroy);
     std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
-        FcFontList(config, all.get(), families.get()), FcFontSetDestroy);
+        Fc().FontList(config, all.get(), families.get()), Fc().FontSetDestroy);
     if (!fonts)
         return false;
     for (int i = 0; i < fonts->nfont; ++i)

@@ -1,18 +1,12 @@
 #pragma once
 // Which installed face a family name stands for, asked of a font configuration.
+#include "gui/text/fontfile.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-// One face in a font file.
-struct TFontFile {
-    std::string Path;
-    int Index = 0;
-
-    bool operator==(const TFontFile&) const = default;
-};
 
 // The installed face closest to a regular face of `family`, as fontconfig matches it.
 std::optional<TFontFile> BestFontFileFor(FcConfig* config, const std::string& family);

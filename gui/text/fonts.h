@@ -2,10 +2,13 @@
 // The fonts installed on the system, as its font configuration lists them.
 #include <string>
 
-// Loads the system's font configuration, the slowest step before the first text. Meant to
-// run on a thread of its own at start-up, overlapping work that needs no text; the first
-// text drawn or font asked about then waits for it to finish.
-void PrepareFonts();
-
-// Whether a font family of exactly this name is installed (no substitutes).
+// Whether a font family of exactly this name is installed (no substitutes). While fonts are
+// expected (gui/text/expectedanswers.h), the expected answer for a family expected.
 bool IsFontInstalled(const std::string& family);
+
+// Ends the expectation of fonts once the configuration has loaded: true if any answer given
+// from it, a face or an installed-or-not, differs from the configuration's. The faces that
+// differ are forgotten; everything drawn so far must then be drawn again, and every choice
+// made from an installed-or-not answer made again, to look as it does where nothing was
+// expected. One thread only.
+bool EndFontExpectation();
