@@ -10,6 +10,16 @@ namespace {
 
 constexpr const char* kRegistry = "org.a11y.atspi.Registry";
 
+// The node of the tree that has the focus; the window when none has.
+TNodeId FocusOf(const TAccessibleNode& node) {
+    if (node.States.Has(TState::Focused))
+        return node.Id;
+    for (const TAccessibleNode& child : node.Children)
+        if (const TNodeId id = FocusOf(child); !(id == TNodeId{}))
+            return id;
+    return {};
+}
+
 // How long a key waits for the readers to say whether they keep it.
 constexpr std::chrono::microseconds kKeyTimeout = std::chrono::seconds(1);
 
@@ -56,7 +66,8 @@ TBridge::~TBridge() {
 }
 
 // The registry answers with its desktop, the application's parent. From now on the
-// readers hear of changes and keys.
+// readers hear of changes and keys; a window that is already active says so now, as the
+// readers did not hear it become active, with where its focus is.
 int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
     auto& bridge = *static_cast<TBridge*>(userdata);
     bridge.embedCall_.reset();
@@ -69,6 +80,13 @@ int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
     bridge.listening_ = true;
     bridge.site_.AddListener(bridge);
     bridge.site_.SetKeyFilter([&bridge](const TKeyPress& key) { return bridge.OfferKey(key); });
+    const TAccessibleNode& window = bridge.tree_.Window();
+    if (window.States.Has(TState::Active)) {
+        bridge.Emit(bridge.tree_.PathOf(window.Id), atspi::kEventWindow, "Activate", "", 0, 0, "i",
+                    {});
+        bridge.EmitState(FocusOf(window), "focused", true);
+        sd_bus_flush(bridge.bus_.get());
+    }
     return 0;
 }
 

@@ -73,9 +73,9 @@ TBridgeLoader::TBridgeLoader(TApplication& application, TForm& form)
 // The module stays loaded: the bridge is gone, but the D-Bus library may keep threads or
 // handlers of its own that unloading would pull from under them.
 TBridgeLoader::~TBridgeLoader() {
-    bridge_.reset();
     if (loading_.joinable())
         loading_.join();
+    bridge_.reset();
     if (loadedFd_ >= 0) {
         application_.Loop.Unwatch(loadedFd_);
         close(loadedFd_);
@@ -85,20 +85,21 @@ TBridgeLoader::~TBridgeLoader() {
 void TBridgeLoader::Load() {
     if (loadedFd_ >= 0 || !HasSessionBus() || (loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
         return;
-    application_.Loop.Watch(loadedFd_, [this] { Start(); });
+    application_.Loop.Watch(loadedFd_, [this] { Serve(); });
     loading_ = std::jthread([this] {
         const sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        module_ = OpenModule();
+        if (void* module = OpenModule())
+            if (const auto start =
+                    reinterpret_cast<TStartBridge>(dlsym(module, kStartBridgeSymbol)))
+                bridge_.reset(start(*site_));
         eventfd_write(loadedFd_, 1);
     });
 }
 
-void TBridgeLoader::Start() {
+void TBridgeLoader::Serve() {
     application_.Loop.Unwatch(loadedFd_);
     loading_.join();
-    if (!module_)
-        return;
-    if (const auto start = reinterpret_cast<TStartBridge>(dlsym(module_, kStartBridgeSymbol)))
-        bridge_.reset(start(*site_));
+    if (bridge_)
+        bridge_->Serve();
 }

@@ -17,19 +17,18 @@ class TBridgeLoader {
     TBridgeLoader(const TBridgeLoader&) = delete;
     TBridgeLoader& operator=(const TBridgeLoader&) = delete;
 
-    // Loads the module on a thread of its own at idle priority, so that it takes only CPU
-    // time that nothing else wants (the window's first frame is still being drawn and read
-    // on a busy machine), then starts the bridge on the loop. Nothing happens without a
-    // session bus, without the module, or a second time.
+    // Loads and starts the module on a thread of its own at idle priority, so that it
+    // takes only CPU time that nothing else wants (the window's first frame is still being
+    // drawn and read on a busy machine), then has the bridge serve on the loop. Nothing
+    // happens without a session bus, without the module, or a second time.
     void Load();
 
   private:
-    void Start();
+    void Serve();
 
     TApplication& application_;
     std::unique_ptr<TBridgeSite> site_;
     int loadedFd_ = -1; // readable once the loading thread is done
-    void* module_ = nullptr;
     std::jthread loading_;
     std::unique_ptr<TBridgeModule> bridge_;
 };

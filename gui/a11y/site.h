@@ -32,11 +32,13 @@ class TBridgeSite {
     virtual void SetKeyFilter(std::function<bool(const TKeyPress&)> filter) = 0;
 };
 
-// The module's one entry point, found by this name: starts the bridge, which serves until
-// the object it returns is destroyed (before the site is).
+// The module's one entry point, found by this name: starts the bridge, on a thread of its
+// own that may block and touches nothing of the site; then Serve, on the loop's thread,
+// has it serve there until the object is destroyed (before the site is).
 class TBridgeModule {
   public:
     virtual ~TBridgeModule() = default;
+    virtual void Serve() = 0;
 };
 using TStartBridge = TBridgeModule* (*)(TBridgeSite& site);
 inline constexpr const char* kStartBridgeSymbol = "OhmerlyStartBridge";

@@ -32,9 +32,16 @@ TStatusWatch::TStatusWatch(TBridgeSite& site) : site_(site) {
         return;
     }
     ReadStatus();
-    fd_ = sd_bus_get_fd(bus);
-    site_.Watch(fd_, [this] { Process(); });
     sd_bus_flush(bus);
+}
+
+// What arrived while the loading thread flushed the requests is read at once.
+void TStatusWatch::Serve() {
+    if (!session_)
+        return;
+    fd_ = sd_bus_get_fd(session_.get());
+    site_.Watch(fd_, [this] { Process(); });
+    Process();
 }
 
 TStatusWatch::~TStatusWatch() {
@@ -44,6 +51,8 @@ TStatusWatch::~TStatusWatch() {
 }
 
 void TStatusWatch::Process() {
+    if (!session_)
+        return;
     int r = 0;
     while ((r = sd_bus_process(session_.get(), nullptr)) > 0) {
     }

@@ -13,8 +13,10 @@
 
 class TStatusWatch final : public TBridgeModule {
   public:
+    // Connects to the session bus and asks for the setting; Serve watches for the answers.
     explicit TStatusWatch(TBridgeSite& site);
     ~TStatusWatch() override;
+    void Serve() override;
     TStatusWatch(const TStatusWatch&) = delete;
     TStatusWatch& operator=(const TStatusWatch&) = delete;
 

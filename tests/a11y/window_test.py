@@ -88,12 +88,18 @@ class RealWindow(unittest.TestCase):
     def test_off_it_starts_nothing_and_appears_when_turned_on(self):
         self.start()
         xw.settle(self.x, self.window)  # the window shows: the bridge has asked
+        self.x.focus(self.window)
         s.pump(0.3)
         self.assertEqual(s.session_names(), ["org.freedesktop.DBus"])
+        events = s.Events("window:activate", "object:state-changed:focused")  # starts the bus
         started = time.monotonic()
         s.set_status("IsEnabled", True)
         s.wait_for(lambda: s.application("Ohmerly"), "the application")
         print("appeared %.0f ms after IsEnabled" % ((time.monotonic() - started) * 1000))
+        # The window was active before the reader could hear it: it says so on arriving.
+        s.wait_for(lambda: len(events.seen) == 2, "the activation")
+        self.assertEqual([e[:3] for e in events.take()], [
+            ("window:activate", "Ohmerly", 0), ("object:state-changed:focused", "Ohmerly", 1)])
 
 
 class ReadByAReader(RealWindow):
