@@ -7,9 +7,11 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -56,6 +58,10 @@ void* OpenModule() {
     return dlopen((ProgramFolder() + OHMERLY_A11Y_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
+// How long after the first frame the loading starts: more than a small machine takes to
+// draw and read it, less than anyone notices.
+constexpr std::chrono::milliseconds kSettle{100};
+
 // Whether the environment names a session bus, as D-Bus finds it: its address, or the bus
 // socket in the user's runtime folder. Without one no reader can be served.
 bool HasSessionBus() {
@@ -76,14 +82,25 @@ TBridgeLoader::~TBridgeLoader() {
     if (loading_.joinable())
         loading_.join();
     bridge_.reset();
-    if (loadedFd_ >= 0) {
-        application_.Loop.Unwatch(loadedFd_);
-        close(loadedFd_);
-    }
+    for (const int fd : {waitFd_, loadedFd_})
+        if (fd >= 0) {
+            application_.Loop.Unwatch(fd);
+            close(fd);
+        }
 }
 
 void TBridgeLoader::Load() {
-    if (loadedFd_ >= 0 || !HasSessionBus() || (loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
+    if (waitFd_ >= 0 || !HasSessionBus() ||
+        (waitFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC)) < 0)
+        return;
+    const itimerspec once{{}, {0, std::chrono::nanoseconds(kSettle).count()}};
+    timerfd_settime(waitFd_, 0, &once, nullptr);
+    application_.Loop.Watch(waitFd_, [this] { StartLoading(); });
+}
+
+void TBridgeLoader::StartLoading() {
+    application_.Loop.Unwatch(waitFd_);
+    if ((loadedFd_ = eventfd(0, EFD_CLOEXEC)) < 0)
         return;
     application_.Loop.Watch(loadedFd_, [this] { Serve(); });
     loading_ = std::jthread([this] {
