@@ -1,6 +1,9 @@
 #include "gui/hosts/hostchoice.h"
 
 #include "gui/x11/x11host.h"
+#ifdef OHMERLY_WAYLAND
+#include "gui/wayland/waylandhost.h"
+#endif
 
 #include <algorithm>
 #include <array>
@@ -15,9 +18,32 @@ struct THostName {
     std::string_view Name;
 };
 
-constexpr std::array<THostName, 1> kHostNames{{{THostKind::X11, "x11"}}};
+constexpr std::array<THostName, 2> kHostNames{
+    {{THostKind::Wayland, "wayland"}, {THostKind::X11, "x11"}}};
 
-constexpr std::array<THostKind, 1> kBuilt{THostKind::X11};
+#ifdef OHMERLY_WAYLAND
+constexpr std::array kBuilt{THostKind::Wayland, THostKind::X11};
+#else
+constexpr std::array kBuilt{THostKind::X11};
+#endif
+
+bool IsSet(const std::function<const char*(const char*)>& environment, const char* name) {
+    const char* value = environment(name);
+    return value && *value;
+}
+
+// The hosts the session offers, in the order they are tried.
+std::vector<THostKind> SessionHosts(const std::function<const char*(const char*)>& environment,
+                                    std::span<const THostKind> built) {
+    const bool wayland =
+        std::find(built.begin(), built.end(), THostKind::Wayland) != built.end() &&
+        (IsSet(environment, "WAYLAND_DISPLAY") || IsSet(environment, "WAYLAND_SOCKET"));
+    if (!wayland)
+        return {THostKind::X11};
+    if (IsSet(environment, "DISPLAY"))
+        return {THostKind::Wayland, THostKind::X11};
+    return {THostKind::Wayland};
+}
 
 // The variable's value as an error line can show it: at most 32 characters, each byte that
 // is not printable ASCII as \xNN.
@@ -47,6 +73,12 @@ std::unique_ptr<THost> MakeHost(THostKind kind) {
     switch (kind) {
     case THostKind::X11:
         return MakeX11Host();
+    case THostKind::Wayland:
+#ifdef OHMERLY_WAYLAND
+        return MakeWaylandHost();
+#else
+        break;
+#endif
     }
     return nullptr;
 }
@@ -57,7 +89,7 @@ THostChoice ChooseHosts(const std::function<const char*(const char*)>& environme
                         std::span<const THostKind> built) {
     const char* named = environment("OHMERLY_BACKEND");
     if (!named || *named == '\0')
-        return {{THostKind::X11}, {}};
+        return {SessionHosts(environment, built), {}};
     for (const THostName& h : kHostNames) {
         if (h.Name != named)
             continue;
