@@ -7,6 +7,12 @@ void RealWaylandWindow::SetUp() {
         GTEST_SKIP() << "sway, grim, wtype or wl-clipboard not installed";
     sway_ = std::make_unique<TSway>(scale_, kAppId);
     ASSERT_FALSE(sway_->Socket().empty()) << "sway did not start: " << sway_->Stderr();
+    // The seat has its pointer before the program starts: the moves of a pointer that
+    // appears later could come before the program has bound it.
+    pointer_ = std::make_unique<TVirtualPointer>(sway_->Socket(), sway_->LogicalWidth(),
+                                                 sway_->LogicalHeight());
+    ASSERT_FALSE(pointer_->Failed()) << "no virtual pointer";
+    MoveAway();
 }
 
 std::unique_ptr<TChild>
@@ -56,14 +62,9 @@ void RealWaylandWindow::Type(const std::vector<std::string>& keys) {
 }
 
 void RealWaylandWindow::MoveTo(const TPlace& place, int x, int y) {
-    if (!pointer_)
-        pointer_ = std::make_unique<TVirtualPointer>(sway_->Socket(), sway_->LogicalWidth(),
-                                                     sway_->LogicalHeight());
-    ASSERT_FALSE(pointer_->Failed()) << "no virtual pointer";
     pointer_->MoveTo(place.x + x, place.y + y);
 }
 
 void RealWaylandWindow::MoveAway() {
-    if (pointer_)
-        pointer_->MoveTo(pointer_->Width() - 1, pointer_->Height() - 1);
+    pointer_->MoveTo(pointer_->Width() - 1, pointer_->Height() - 1);
 }

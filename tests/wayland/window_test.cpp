@@ -71,7 +71,7 @@ TEST_F(RealWaylandWindow, TakesTheOutputsNewScaleWhileItRuns) {
     ASSERT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture));
     ASSERT_EQ(sway_->WindowPlace(kAppId), place);
 
-    pointer_ = std::make_unique<TVirtualPointer>(sway_->Socket(), 640, 512);
+    pointer_->SetLayout(640, 512);
     MoveTo(place, 71 + 7, 80 + 4 * 15 + 7);
     pointer_->Press(kLeftButton);
     pointer_->Release(kLeftButton);

@@ -17,12 +17,13 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 struct TDrawn {
     std::vector<std::uint32_t> pixels;
     int width, height;
-    std::uint32_t At(int x, int y) const { return pixels[y * width + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 TDrawn Draw(const TWindowPicture& picture, const TRect& r) {
-    TDrawn d{std::vector<std::uint32_t>(picture.Width * picture.Height, 0x12345678), picture.Width,
-             picture.Height};
+    TDrawn d{std::vector<std::uint32_t>(static_cast<std::size_t>(picture.Width) * picture.Height,
+                                        0x12345678),
+             picture.Width, picture.Height};
     picture.CopyTo(d.pixels.data(), r);
     return d;
 }

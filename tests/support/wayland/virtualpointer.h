@@ -20,9 +20,13 @@ class TVirtualPointer {
     TVirtualPointer& operator=(const TVirtualPointer&) = delete;
 
     bool Failed() const { return !pointer_; }
-    // The output layout's size, as given.
+    // The output layout's size, as given, or as it is after an output's scale changed.
     int Width() const { return width_; }
     int Height() const { return height_; }
+    void SetLayout(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     // Moves to (x, y) in the output layout's logical pixels.
     void MoveTo(int x, int y);
     // Presses or releases a button (evdev code: 0x110 left, 0x111 right).
