@@ -36,6 +36,16 @@ const xdg_wm_base_listener TConnection::kWmBase = {
     [](void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); },
 };
 
+const wl_seat_listener TConnection::kSeat = {
+    [](void* data, wl_seat*, std::uint32_t capabilities) {
+        auto* self = static_cast<TConnection*>(data);
+        self->seatCapabilities_ = capabilities;
+        if (self->OnSeatCapabilities)
+            self->OnSeatCapabilities();
+    },
+    [](void*, wl_seat*, const char*) {},
+};
+
 // The versions asked for are the lowest that bring what the host uses: damage in buffer
 // pixels (wl_compositor 4), the pointer's frame event (wl_seat 5).
 void TConnection::Bind(wl_registry* registry, std::uint32_t name, const char* interface,
@@ -55,6 +65,7 @@ void TConnection::Bind(wl_registry* registry, std::uint32_t name, const char* in
         xdg_wm_base_add_listener(globals_.WmBase, &kWmBase, this);
     } else if (is(wl_seat_interface) && !globals_.Seat) {
         globals_.Seat = BindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 5);
+        wl_seat_add_listener(globals_.Seat, &kSeat, this);
     } else if (is(wl_data_device_manager_interface) && !globals_.DataDevices) {
         globals_.DataDevices = BindGlobal<wl_data_device_manager>(
             registry, name, wl_data_device_manager_interface, version, 3);

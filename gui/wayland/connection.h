@@ -7,6 +7,7 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The compositor's globals that the host uses; those a compositor does not offer stay null
@@ -37,10 +38,15 @@ class TConnection {
     const TGlobals& Globals() const { return globals_; }
     TOutputs& Outputs() { return outputs_; }
     const TOutputs& Outputs() const { return outputs_; }
+    // The seat's devices (wl_seat capabilities) as last heard, from the first round trip
+    // on, and who hears of each change.
+    std::uint32_t SeatCapabilities() const { return seatCapabilities_; }
+    std::function<void()> OnSeatCapabilities;
 
   private:
     static const wl_registry_listener kRegistry;
     static const xdg_wm_base_listener kWmBase;
+    static const wl_seat_listener kSeat;
     void Bind(wl_registry* registry, std::uint32_t name, const char* interface,
               std::uint32_t version);
 
@@ -48,6 +54,7 @@ class TConnection {
     wl_registry* registry_ = nullptr;
     TGlobals globals_;
     TOutputs outputs_;
+    std::uint32_t seatCapabilities_ = 0;
     bool ok_ = false;
     std::string error_;
 };

@@ -1,22 +1,18 @@
 #include "gui/wayland/seat.h"
 
-const wl_seat_listener TSeat::kListener = {
-    [](void* data, wl_seat*, std::uint32_t capabilities) {
-        static_cast<TSeat*>(data)->Capabilities(capabilities);
-    },
-    [](void*, wl_seat*, const char*) {},
-};
-
 TSeat::TSeat(TConnection& connection, TWindow& window, TEventLoop& loop)
-    : globals_(connection.Globals()), window_(window), loop_(loop) {
+    : connection_(connection), globals_(connection.Globals()), window_(window), loop_(loop) {
     if (!globals_.Seat)
         return;
-    wl_seat_add_listener(globals_.Seat, &kListener, this);
     if (globals_.DataDevices)
         clipboard_ = std::make_unique<TClipboard>(globals_.DataDevices, globals_.Seat, loop_);
+    connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
+    Capabilities(connection_.SeatCapabilities());
 }
 
-TSeat::~TSeat() = default;
+TSeat::~TSeat() {
+    connection_.OnSeatCapabilities = nullptr;
+}
 
 void TSeat::Capabilities(std::uint32_t capabilities) {
     wl_seat* seat = globals_.Seat;

@@ -24,9 +24,9 @@ class TSeat {
     void Offer(const std::string& text, std::uint32_t serial);
 
   private:
-    static const wl_seat_listener kListener;
     void Capabilities(std::uint32_t capabilities);
 
+    TConnection& connection_;
     const TGlobals& globals_;
     TWindow& window_;
     TEventLoop& loop_;
