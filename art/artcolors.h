@@ -8,8 +8,6 @@ constexpr TColor ColorOf(TRgb c) {
 }
 
 constexpr TColor BackgroundColor = clWhite;
-// The resistor's outline; band painting stops at exactly this colour.
-constexpr TColor ArtOutlineColor = ColorOf(OutlineColor);
 constexpr TColor BodyColor = RGB(255, 255, 204);
 
 // The colour a band of colour index 0..11 is painted in.

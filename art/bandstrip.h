@@ -9,7 +9,7 @@ struct TBandStrip {
 };
 
 inline void DrawBandStrip(TBitmap& b, const TBandStrip& s, TColor paint) {
-    FillBlock(b, s.Left - 1, s.Top, s.Left - 1, s.Bottom, ArtOutlineColor);
-    FillBlock(b, s.Right + 1, s.Top, s.Right + 1, s.Bottom, ArtOutlineColor);
+    FillBlock(b, s.Left - 1, s.Top, s.Left - 1, s.Bottom, ColorOf(OutlineColor));
+    FillBlock(b, s.Right + 1, s.Top, s.Right + 1, s.Bottom, ColorOf(OutlineColor));
     FillBlock(b, s.Left, s.Top, s.Right, s.Bottom, paint);
 }

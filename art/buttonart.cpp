@@ -43,11 +43,13 @@ TBitmap DrawModeButton(TLayout layout, TButtonLook look) {
     const bool coloured = look == TButtonLook::Coloured;
     TBitmap b(Width, Height, BackgroundColor);
     DrawMirroredBody(b, BodyQuarter, MirrorSum, coloured ? BodyColor : BackgroundColor);
-    FillBlock(b, LeadLeft, LeadTop, LeadRight, LeadBottom, ArtOutlineColor);
-    FillBlock(b, MirrorSum - LeadRight, LeadTop, MirrorSum - LeadLeft, LeadBottom, ArtOutlineColor);
+    FillBlock(b, LeadLeft, LeadTop, LeadRight, LeadBottom, ColorOf(OutlineColor));
+    FillBlock(b, MirrorSum - LeadRight, LeadTop, MirrorSum - LeadLeft, LeadBottom,
+              ColorOf(OutlineColor));
     const TBands& bands = layout == TLayout::FourBand ? FourBandColors : FiveBandColors;
     for (std::size_t i = 0; i < Strips.size(); ++i)
         if (bands[i])
-            DrawBandStrip(b, Strips[i], coloured ? PaintColor(Index(*bands[i])) : ArtOutlineColor);
+            DrawBandStrip(b, Strips[i],
+                          coloured ? PaintColor(Index(*bands[i])) : ColorOf(OutlineColor));
     return b;
 }

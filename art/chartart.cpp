@@ -15,7 +15,7 @@ constexpr std::array<TBandRole, 4> ChartRole{TBandRole::FirstDigit, TBandRole::S
 
 // The Grey swatch shows the darker grey of the resistor's outline, not Grey's paint.
 TColor SwatchColor(int index) {
-    return index == Index(TColorIndex::Grey) ? ArtOutlineColor : PaintColor(index);
+    return index == Index(TColorIndex::Grey) ? ColorOf(OutlineColor) : PaintColor(index);
 }
 
 // The black frame of a row lies on the pixel row above it and on its own last pixel row, so

@@ -19,7 +19,7 @@ inline void DrawMirroredBody(TBitmap& b, std::span<const TQuarterRow> quarter, i
                              TColor body) {
     for (int y = 0; y <= (b.Height() - 1) / 2; ++y) {
         const TQuarterRow& r = quarter[std::min<std::size_t>(y, quarter.size() - 1)];
-        FillMirroredRun(b, y, r.OutlineLeft, r.OutlineRight, mirrorSum, ArtOutlineColor);
+        FillMirroredRun(b, y, r.OutlineLeft, r.OutlineRight, mirrorSum, ColorOf(OutlineColor));
         if (r.BodyLeft <= r.BodyRight)
             FillMirroredRun(b, y, r.BodyLeft, r.BodyRight, mirrorSum, body);
     }

@@ -52,7 +52,7 @@ TBitmap DrawResistor(TLayout layout) {
     TBitmap b(Width, Height, BackgroundColor);
     DrawMirroredBody(b, BodyQuarter, BodyMirrorSum, BodyColor);
     for (const TRun& r : Leads)
-        FillRun(b, r.Y, r.Left, r.Right, ArtOutlineColor);
+        FillRun(b, r.Y, r.Left, r.Right, ColorOf(OutlineColor));
     const TBands& bands = PristineBands(layout);
     for (std::size_t i = 0; i < BandStrips.size(); ++i)
         if (bands[i])

@@ -1,7 +1,7 @@
 // The work of one pointer event or key in the main window, from the event reaching the form to
-// the changed rectangles composed and ready for the host, and what the host then writes
-// to the X connection for them (bytes_sent, on average an event), by kind of event, at
-// device scales 1 and 2.
+// its frame taken, the changed rectangles composed and ready for the host, and what the
+// host then writes to the X connection for them (bytes_sent, on average an event), by kind
+// of event, at device scales 1 and 2; and a change of scale, which draws everything again.
 #include "tests/support/screenscale.h"
 #include "tests/support/sentbytes.h"
 #include "window/fmres.h"
@@ -24,7 +24,7 @@ TfmRes& Window(int scale) {
         fm = std::make_unique<TfmRes>(TStartup{1, [](const std::string&) { return false; }, 2026});
         fm->Create();
         fm->Show();
-        fm->ComposeChanges();
+        fm->TakeFrame();
     }
     return *fm;
 }
@@ -38,11 +38,11 @@ std::pair<int, int> Swatch(int chartLeft, int row) {
 void Alternate(benchmark::State& state, std::pair<int, int> a, std::pair<int, int> b) {
     TfmRes& fm = Window(static_cast<int>(state.range(0)));
     fm.MouseMove(b.first, b.second);
-    fm.ComposeChanges();
+    fm.TakeFrame().Changed;
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
-        bytes += PutImageBytes(fm.ComposeChanges());
+        bytes += PutImageBytes(fm.TakeFrame().Changed);
         std::swap(a, b);
     }
     state.counters["bytes_sent"] =
@@ -77,11 +77,11 @@ void BM_ClickPaintsBand(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
-        fm.ComposeChanges();
+        fm.TakeFrame().Changed;
         fm.MouseDown(a.first, a.second);
-        bytes += PutImageBytes(fm.ComposeChanges());
+        bytes += PutImageBytes(fm.TakeFrame().Changed);
         fm.MouseUp(a.first, a.second);
-        bytes += PutImageBytes(fm.ComposeChanges());
+        bytes += PutImageBytes(fm.TakeFrame().Changed);
         std::swap(a, b);
     }
     state.counters["bytes_sent"] =
@@ -96,17 +96,38 @@ void BM_KeyMovesFocus(benchmark::State& state) {
     const auto [x, y] = Swatch(162, 8);
     fm.MouseMove(x, y);
     fm.KeyDown(TKey::Down, TShift::Plain); // shows the focus where the pointer rests
-    fm.ComposeChanges();
+    fm.TakeFrame().Changed;
     std::pair<TKey, TKey> keys{TKey::Down, TKey::Up};
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.KeyDown(keys.first, TShift::Plain);
-        bytes += PutImageBytes(fm.ComposeChanges());
+        bytes += PutImageBytes(fm.TakeFrame().Changed);
         std::swap(keys.first, keys.second);
     }
     state.counters["bytes_sent"] =
         benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_KeyMovesFocus)->ArgName("scale")->Arg(1)->Arg(2);
+
+// From scale 1 to 2 and back in turn, with a band painted and a label shown: each change
+// draws every picture again from the window's state and composes the whole client.
+void BM_ScaleChange(benchmark::State& state) {
+    TScreenScale screen(1);
+    TfmRes fm(TStartup{1, [](const std::string&) { return false; }, 2026});
+    fm.Create();
+    fm.Show();
+    const auto [x, y] = Swatch(71, 4);
+    fm.MouseMove(x, y);
+    fm.MouseDown(x, y);
+    fm.MouseUp(x, y);
+    fm.TakeFrame();
+    int scale = 1;
+    for (auto _ : state) {
+        scale = 3 - scale;
+        fm.SetScale(scale);
+        benchmark::DoNotOptimize(fm.TakeFrame());
+    }
+}
+BENCHMARK(BM_ScaleChange);
 
 } // namespace

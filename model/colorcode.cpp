@@ -8,21 +8,7 @@ const std::array<std::string_view, ColorCount> ColorName{
 };
 
 void FillBandColor(TBandColorTable& BandColor) {
-    // Grey is painted lighter than its swatch, whose grey is the outline colour.
-    BandColor = {{
-        {0, 0, 0},
-        {153, 102, 51},
-        {255, 0, 0},
-        {255, 102, 0},
-        {255, 255, 0},
-        {51, 204, 51},
-        {0, 0, 255},
-        {204, 0, 204},
-        {191, 191, 191},
-        {255, 255, 255},
-        {255, 204, 51},
-        {204, 204, 204},
-    }};
+    BandColor = PaintColors;
 }
 
 const TBands& PristineBands(TLayout layout) {

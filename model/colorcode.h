@@ -39,8 +39,24 @@ constexpr int ColorCount = Index(TColorIndex::Silver) + 1;
 extern const std::array<std::string_view, ColorCount> ColorName;
 
 using TBandColorTable = std::array<TRgb, ColorCount>;
-// Fills the paint colour of every colour index; none equals OutlineColor, so a bounded
-// fill of a band can be repeated with any colour.
+// The colour a band of each colour index is painted in; none equals OutlineColor, so a
+// bounded fill of a band can be repeated with any colour. Grey is painted lighter than its
+// swatch, whose grey is the outline colour.
+constexpr TBandColorTable PaintColors{{
+    {0, 0, 0},
+    {153, 102, 51},
+    {255, 0, 0},
+    {255, 102, 0},
+    {255, 255, 0},
+    {51, 204, 51},
+    {0, 0, 255},
+    {204, 0, 204},
+    {191, 191, 191},
+    {255, 255, 255},
+    {255, 204, 51},
+    {204, 204, 204},
+}};
+// Fills a table with PaintColors.
 void FillBandColor(TBandColorTable& BandColor);
 
 // The outline of the resistor drawing, where band painting stops.

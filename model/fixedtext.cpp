@@ -8,7 +8,7 @@ std::string FloatToFixed(double x) {
     // Room for the widest double: a sign, 309 integer digits, the point and 4 decimals.
     // printf's conversion, which std::to_chars is defined to match (the program never
     // changes the C locale); to_chars would bring its own tables into memory at start-up,
-    // some 300 KiB of pages that nothing else needs.
+    // pages that nothing else needs.
     std::array<char, 320> digits;
     const int written = std::snprintf(digits.data(), digits.size(), "%.4f", x);
     std::string t(digits.data(), static_cast<std::size_t>(written));

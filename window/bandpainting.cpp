@@ -36,8 +36,8 @@ void TfmRes::ChartClick(int position) {
 void TfmRes::PaintBand(int position, int index) {
     TCanvas& resistor = Image1.Canvas();
     resistor.Brush.Color = ColorOf(BandColor[index]);
-    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2, ArtOutlineColor,
-                       fsBorder);
+    resistor.FloodFill(BandCenterX[position - 1], Image1.BoundsRect().Height() / 2,
+                       ColorOf(OutlineColor), fsBorder);
 }
 
 // The bands whose colour differs from the fresh picture's, as the clicks left them.

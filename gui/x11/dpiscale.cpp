@@ -24,7 +24,7 @@ std::string_view Trimmed(std::string_view s) {
 // as xrdb and desktops write them. Only the names Xft.dpi and Xft.Dpi can then match, the
 // first one before the second, the last line of each before earlier ones, as the resource
 // manager has it. nullopt for anything else, which is left to the resource manager: its
-// first database loads Xlib's locale tables, about 0.7 ms of start-up.
+// first database loads Xlib's locale tables, which start-up need not wait for otherwise.
 std::optional<int> ScaleFromPlainResources(std::string_view resources) {
     if (resources.find_first_of("*?\\!#") != std::string_view::npos)
         return std::nullopt;

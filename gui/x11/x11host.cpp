@@ -12,9 +12,8 @@
 
 namespace {
 
-// Open connects at once. Connecting on a thread of its own, to overlap the form's
-// creation, made no difference that the start-up benchmark could see (well under 1 %):
-// the round trips cost little next to loading the libraries and the fonts.
+// Open connects at once, on the calling thread: the round trips of connecting cost little
+// next to loading the libraries and the fonts, so nothing is gained by overlapping them.
 class TX11Host final : public THost {
   public:
     bool Open() override {

@@ -1,6 +1,7 @@
 // The real program in surroundings that a shell would not give it: standard descriptors
 // left closed, started without even its own name.
 #include "tests/e2e/realwindow.h"
+#include "tests/support/tempfolder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,7 @@ namespace {
 // cases run in parallel, and one rewriting the file while another's program reads it
 // would leave that program a broken configuration, with an error in place of the warning.
 std::string WarningFontConfig() {
-    std::string path =
-        ::testing::TempDir() + "ohmerly-warning-fonts-" + std::to_string(getpid()) + ".conf";
+    std::string path = ProcessTempFolder().Path("warning-fonts.conf");
     std::ofstream(path) << "<?xml version=\"1.0\"?>\n"
                            "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                            "<fontconfig>\n"

@@ -3,6 +3,7 @@
 #include "gui/canvas.h"
 #include "gui/text/fontcache.h"
 #include "gui/text/fonts.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(FontMatch, AMissingFamilyDrawsWithAnInstalledFace) {
 // font directory at all.
 TEST(FontMatchDeathTest, NoUsableFontIsOneLineAndExitStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string config = ::testing::TempDir() + "ohmerly-nofonts.conf";
+    const std::string config = ProcessTempFolder().Path("nofonts.conf");
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
     EXPECT_EXIT(
         {

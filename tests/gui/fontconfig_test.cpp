@@ -4,6 +4,7 @@
 // fall back.
 #include "gui/text/fontconfig.h"
 #include "gui/text/fontmatch.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(LoadFontConfig, FallsBackAsFontconfigsOwnLoader) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file =
-            ::testing::TempDir() + "ohmerly-fallback-" + std::to_string(++n) + ".conf";
+            ProcessTempFolder().Path("fallback-" + std::to_string(++n) + ".conf");
         std::remove(file.c_str());
         if (c.text)
             std::ofstream(file) << c.text;

@@ -1,6 +1,7 @@
 // PNG files of bitmaps and icons: what is written reads back pixel for pixel, and bad files
 // read as nothing instead of failing.
 #include "gui/png.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,8 @@
 
 namespace {
 
-// Unique to this process: CTest runs the tests of this file in parallel processes.
 std::string TempPath(const std::string& name) {
-    return ::testing::TempDir() + "ohmerly-" + std::to_string(getpid()) + "-" + name;
+    return ProcessTempFolder().Path(name);
 }
 
 std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
