@@ -31,8 +31,8 @@ inline std::string MatchFile(const char* name) {
 }
 
 // Draws `text` with its baseline at (x, y), each glyph's coverage as a grey level.
-inline void RenderLine(std::vector<std::uint32_t>& frame, const std::string& file, const char* text, int x,
-                int y) {
+inline void RenderLine(std::vector<std::uint32_t>& frame, const std::string& file, const char* text,
+                       int x, int y) {
     FT_Library library;
     FT_Face face;
     if (FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &face))

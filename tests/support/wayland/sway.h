@@ -34,6 +34,8 @@ class TSway {
     // The compositor's socket, an absolute path (WAYLAND_DISPLAY takes one).
     const std::string& Socket() const { return socket_; }
     const std::string& RuntimeDir() const { return runtime_; }
+    // The IPC socket, for swaymsg -s or a client of the IPC protocol's own.
+    const std::string& IpcSocket() const { return ipc_; }
     std::string Stderr() const { return sway_ ? sway_->Stderr() : std::string(); }
     int Scale() const { return scale_; }
     // The output's size in logical pixels.
