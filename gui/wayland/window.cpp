@@ -69,12 +69,11 @@ TWindow::~TWindow() {
 
 void TWindow::Configure(const TConfigure& c) {
     const bool ownBar = toplevel_->Decoration() == TDecoration::Client;
-    if (ownBar != bar_.has_value()) {
-        if (ownBar)
-            bar_.emplace(form_.Caption);
-        else
-            bar_.reset();
-    }
+    const bool barChanged = ownBar != bar_.has_value();
+    if (barChanged && ownBar)
+        bar_.emplace(form_.Caption);
+    else if (barChanged)
+        bar_.reset();
     const int width = c.Width > 0 ? c.Width : form_.ClientWidth();
     const int height = c.Height > 0 ? c.Height : form_.ClientHeight() + BarHeight();
     if (bar_) {
@@ -82,7 +81,7 @@ void TWindow::Configure(const TConfigure& c) {
         bar_->SetPlacement(c.Maximised ? TPlacement::Maximised : TPlacement::Normal);
     }
     configured_ = c;
-    if (!shown_ || width != width_ || height != height_ || ownBar != (BarHeight() > 0)) {
+    if (!shown_ || barChanged || width != width_ || height != height_) {
         width_ = width;
         height_ = height;
         Layout();
