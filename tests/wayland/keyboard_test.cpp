@@ -34,6 +34,20 @@ TEST_F(RealWaylandWindow, KeysChooseColoursAsInTheHeadlessWindow) {
     EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, picture, kPatience), picture));
 }
 
+// Down held for a second and a half repeats at the compositor's rate (25 a second after
+// 600 ms): more than enough to take the focus from Brown to the bottom of its chart, where
+// further presses change nothing, as a dozen presses do in the headless window.
+TEST_F(RealWaylandWindow, AHeldKeyRepeats) {
+    const std::optional<TPlace> place = StartShown();
+    ASSERT_TRUE(place);
+    ASSERT_TRUE(sway_->Run({"wtype", "-s", "120", "-P", "Down", "-s", "1500", "-p", "Down"}));
+    THeadlessWindow expected = HeadlessAt(1);
+    for (int i = 0; i < 13; ++i)
+        expected.Key(TKey::Down);
+    const TBitmap picture = AsCaptured(expected.Picture());
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, picture, kPatience), picture));
+}
+
 class RealWaylandClipboard : public RealWaylandWindow,
                              public ::testing::WithParamInterface<const char*> {};
 
