@@ -2,9 +2,10 @@
 
 #include "tests/support/wayland/ppm.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -29,13 +30,25 @@ void GiveToNobody(const std::string& path, fs::perms perms) {
         return;
 }
 
-// The first file in `folder` whose name matches.
-std::string FindIn(const std::string& folder, const std::regex& name) {
+// The first file in `folder` whose name begins with `prefix` and ends with `suffix`.
+std::string FindIn(const std::string& folder, const std::string& prefix,
+                   const std::string& suffix) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (std::regex_match(entry.path().filename().string(), name))
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
+            name.ends_with(suffix))
             return entry.path().string();
+    }
     return {};
+}
+
+// The number after `"key": ` in `text`; nothing if the key is not there.
+std::optional<int> NumberAfter(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find("\"" + key + "\": ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::atoi(text.c_str() + at + key.size() + 4);
 }
 
 std::string Slurp(const std::string& path) {
@@ -87,8 +100,12 @@ TSway::TSway(int scale, const std::string& appId) : scale_(scale), folder_(MakeF
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (sway_->Running() && std::chrono::steady_clock::now() < deadline) {
         sway_->Wait(10ms);
-        const std::string socket = FindIn(runtime_, std::regex("wayland-[0-9]+"));
-        ipc_ = FindIn(runtime_, std::regex("sway-ipc\\..*\\.sock"));
+        // The socket is named as its lock file, without ".lock".
+        std::string socket = FindIn(runtime_, "wayland-", ".lock");
+        socket = socket.substr(0, socket.size() - std::min<std::size_t>(socket.size(), 5));
+        if (!socket.empty() && !fs::exists(socket))
+            socket.clear();
+        ipc_ = FindIn(runtime_, "sway-ipc.", ".sock");
         if (!socket.empty() && !ipc_.empty() && Message({"-t", "get_version"})) {
             socket_ = socket;
             return;
@@ -154,13 +171,12 @@ std::optional<TPlace> TSway::WindowPlace(const std::string& appId) const {
     const std::size_t rect = tree->rfind("\"rect\": {", id);
     if (rect == std::string::npos)
         return std::nullopt;
-    std::smatch m;
-    const std::string part = tree->substr(rect, id - rect);
-    static const std::regex numbers(
-        R"re("x": (-?\d+),\s*"y": (-?\d+),\s*"width": (\d+),\s*"height": (\d+))re");
-    if (!std::regex_search(part, m, numbers))
+    const std::string part = tree->substr(rect, tree->find('}', rect) - rect);
+    const auto x = NumberAfter(part, "x"), y = NumberAfter(part, "y");
+    const auto width = NumberAfter(part, "width"), height = NumberAfter(part, "height");
+    if (!x || !y || !width || !height)
         return std::nullopt;
-    return TPlace{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    return TPlace{*x, *y, *width, *height};
 }
 
 TBitmap TSway::Capture(const TPlace& p) const {
