@@ -71,6 +71,6 @@ class TWaylandHost final : public THost {
 
 } // namespace
 
-std::unique_ptr<THost> MakeWaylandHost() {
-    return std::make_unique<TWaylandHost>();
+THost* MakeWaylandHost() {
+    return new TWaylandHost();
 }

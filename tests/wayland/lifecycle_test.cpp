@@ -2,6 +2,7 @@
 // one line and status 1; the host is the one the variables choose.
 #include "tests/wayland/realwaylandwindow.h"
 
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace {
@@ -72,6 +73,23 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
         EXPECT_TRUE(EndedWithStatusOne(program, c.line)) << c.name;
     }
     EXPECT_FALSE(sway_->WindowPlace(kAppId));
+}
+
+// A program whose Wayland module is missing says so in one line; it starts on X11 instead
+// only where the session has a display too.
+TEST_F(RealWaylandWindow, AMissingModuleIsOneLineAndStatusOne) {
+    const std::filesystem::path bin = sway_->RuntimeDir() + "/../bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(OHMERLY_PROGRAM, bin / "ohmerly");
+    TChild program({(bin / "ohmerly").string()},
+                   With(sway_->ClientEnvironment(), "OHMERLY_BACKEND", "wayland"));
+    const std::optional<int> status = program.Wait(kPatience);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    const std::string line = program.Stderr();
+    EXPECT_TRUE(line.starts_with("ohmerly: cannot load the Wayland host: ") &&
+                line.find('\n') == line.size() - 1)
+        << line;
 }
 
 } // namespace
