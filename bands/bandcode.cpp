@@ -1,8 +1,24 @@
 #include "bands/bandcode.h"
 
+#include "bands/coefficient.h"
 #include "bands/valuetext.h"
 
 #include <algorithm>
+
+namespace {
+
+// The window's band positions that a code's bands play, in reading order: its layout's,
+// without the tolerance band for three bands. A six-band code's last band has none.
+std::vector<int> WindowPositions(TCodeShape shape) {
+    std::vector<int> positions = PositionsOf(shape.Layout);
+    if (shape.Tail == TTail::NoTolerance)
+        std::erase_if(positions, [&](int p) {
+            return RoleOfPosition(p, shape.Layout) == TBandRole::Tolerance;
+        });
+    return positions;
+}
+
+} // namespace
 
 std::vector<int> PositionsOf(TLayout layout) {
     std::vector<int> positions;
@@ -10,6 +26,10 @@ std::vector<int> PositionsOf(TLayout layout) {
         if (RoleOfPosition(p, layout))
             positions.push_back(p);
     return positions;
+}
+
+std::size_t BandCount(TCodeShape shape) {
+    return WindowPositions(shape).size() + (shape.Tail == TTail::ToleranceAndCoefficient ? 1 : 0);
 }
 
 bool IsDigitRole(TBandRole role) {
@@ -27,11 +47,19 @@ TBandCode Reversed(TBandCode code) {
     return code;
 }
 
+bool Takes(const TCodeRole& role, int color) {
+    if (const auto* band = std::get_if<TBandRole>(&role))
+        return Accepts(*band, color);
+    return CoefficientOf(color).has_value();
+}
+
 std::variant<TReading, TRefusal> ReadCode(const TBandCode& code) {
     TResistor r = code.Layout == TLayout::FourBand ? FourBandDefaults() : FiveBandDefaults();
+    if (code.Tail == TTail::NoTolerance)
+        r.ToleranceText = NoToleranceBandPercent;
     std::uint64_t digits = 0;
     int exponent = 0;
-    const std::vector<int> positions = PositionsOf(code.Layout);
+    const std::vector<int> positions = WindowPositions({code.Layout, code.Tail});
     for (std::size_t band = 0; band < positions.size(); ++band) {
         const TBandRole role = *RoleOfPosition(positions[band], code.Layout);
         const int color = code.Colors.at(band);
@@ -43,10 +71,18 @@ std::variant<TReading, TRefusal> ReadCode(const TBandCode& code) {
         else if (role == TBandRole::Multiplier)
             exponent = MultiplierExponent(color);
     }
+    std::optional<int> coefficient;
+    if (code.Tail == TTail::ToleranceAndCoefficient) {
+        const int color = code.Colors.at(positions.size());
+        coefficient = CoefficientOf(color);
+        if (!coefficient)
+            return TRefusal{static_cast<int>(positions.size()) + 1, TCoefficientBand{}, color};
+    }
     // The value from the bands themselves: the resistor's double product may lie an ulp
     // off the decimal (Brown, Red, Gold gives 1.2000000000000002). The tolerance text is a
     // decimal as it stands.
-    return TReading{code, r, MakeDecimal(digits, exponent), ReadValueText(r.ToleranceText).Value};
+    return TReading{code, r, MakeDecimal(digits, exponent), *ReadDecimal(r.ToleranceText),
+                    coefficient};
 }
 
 TRange ToleranceRange(const TReading& reading) {

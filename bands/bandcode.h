@@ -1,18 +1,52 @@
 #pragma once
 // A band code as read from one end of a resistor, and what it reads as: the resistor the
-// window would show for it, its value and its tolerance range.
+// window would show for its digits, multiplier and tolerance, its value, its tolerance
+// range, and the temperature coefficient of a six-band code.
 #include "bands/decimal.h"
 #include "model/colorcode.h"
 #include "model/resistor.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+// The bands that follow a code's digits and multiplier.
+enum class TTail {
+    Tolerance,               // four and five bands
+    NoTolerance,             // three bands: two digits and a multiplier, NoToleranceBandPercent
+    ToleranceAndCoefficient, // six bands: five, then a temperature coefficient band
+};
+
+// The tolerance of a code without a tolerance band, in percent.
+constexpr std::string_view NoToleranceBandPercent = "20";
 
 struct TBandCode {
     TLayout Layout;
     std::vector<int> Colors; // colour indices, in reading order
+    TTail Tail = TTail::Tolerance;
     bool operator==(const TBandCode&) const = default;
 };
+
+// The codes of three to six bands, fewest bands first.
+struct TCodeShape {
+    TLayout Layout;
+    TTail Tail;
+};
+constexpr std::array<TCodeShape, 4> CodeShapes{{
+    {TLayout::FourBand, TTail::NoTolerance},
+    {TLayout::FourBand, TTail::Tolerance},
+    {TLayout::FiveBand, TTail::Tolerance},
+    {TLayout::FiveBand, TTail::ToleranceAndCoefficient},
+}};
+
+// The number of bands of a code: 3 for four-band digits without a tolerance band, 6 for
+// five-band ones with a temperature coefficient band.
+std::size_t BandCount(TCodeShape shape);
+
+// The one band of a zero-ohm link.
+constexpr int ZeroOhmColor = Index(TColorIndex::Black);
 
 // The band positions of the layout that carry a band, in reading order: 1, 2, 3 and 5 for
 // four bands, 1 to 5 for five.
@@ -27,22 +61,34 @@ int MultiplierExponent(int color);
 // The same bands read from the other end.
 TBandCode Reversed(TBandCode code);
 
+// The sixth band of a six-band code, which no band of the window plays.
+struct TCoefficientBand {
+    bool operator==(const TCoefficientBand&) const = default;
+};
+
+// What a band of a code stands for.
+using TCodeRole = std::variant<TBandRole, TCoefficientBand>;
+
 // The first band, counted from 1 in reading order, whose role does not take its colour.
 struct TRefusal {
     int Band;
-    TBandRole Role;
+    TCodeRole Role;
     int Color;
 };
 
 struct TReading {
     TBandCode Code;
-    TResistor Resistor; // as the window holds it after the same clicks
+    TResistor Resistor; // as the window holds it after the same clicks; three bands hold
+                        // NoToleranceBandPercent as their tolerance text
     TDecimal Value;     // in ohms
     TDecimal Tolerance; // in percent
+    std::optional<int> CoefficientPpm; // per kelvin, for six bands
 };
 
-// The code's reading, or its first refusing band. The code has one colour for each of its
-// layout's positions.
+// Whether a role takes a colour index.
+bool Takes(const TCodeRole& role, int color);
+
+// The code's reading, or its first refusing band. The code has BandCount colours.
 std::variant<TReading, TRefusal> ReadCode(const TBandCode& code);
 
 // The values the tolerance allows, from value less the tolerance to value plus it.

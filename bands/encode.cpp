@@ -8,18 +8,21 @@
 
 namespace {
 
+int LowestMultiplierExponent() {
+    std::optional<int> lowest;
+    for (int color = 0; color < ColorCount; ++color)
+        if (Accepts(TBandRole::Multiplier, color))
+            lowest =
+                std::min(lowest.value_or(MultiplierExponent(color)), MultiplierExponent(color));
+    return *lowest;
+}
+
 // The multiplier colour for ten to the power `exponent`, or why there is none.
 std::variant<int, TNoCode> MultiplierColor(int exponent) {
-    std::optional<int> lowest;
-    for (int color = 0; color < ColorCount; ++color) {
-        if (!Accepts(TBandRole::Multiplier, color))
-            continue;
-        const int e = MultiplierExponent(color);
-        if (e == exponent)
+    for (int color = 0; color < ColorCount; ++color)
+        if (Accepts(TBandRole::Multiplier, color) && MultiplierExponent(color) == exponent)
             return color;
-        lowest = std::min(lowest.value_or(e), e);
-    }
-    return exponent < *lowest ? TNoCode::TooSmall : TNoCode::TooLarge;
+    return exponent < LowestMultiplierExponent() ? TNoCode::TooSmall : TNoCode::TooLarge;
 }
 
 } // namespace
@@ -29,6 +32,11 @@ int DigitBands(TLayout layout) {
     for (int p : PositionsOf(layout))
         count += IsDigitRole(*RoleOfPosition(p, layout)) ? 1 : 0;
     return count;
+}
+
+TDecimal LeastCodedValue() {
+    const int fewestDigits = std::min(DigitBands(TLayout::FourBand), DigitBands(TLayout::FiveBand));
+    return MakeDecimal(1, fewestDigits - 1 + LowestMultiplierExponent());
 }
 
 std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, int toleranceColor) {
@@ -54,9 +62,9 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
     return code;
 }
 
-std::optional<int> ToleranceColorOf(std::string_view text) {
+std::optional<int> ToleranceColorOf(const TDecimal& percent) {
     for (int color = 0; color < ColorCount; ++color)
-        if (Accepts(TBandRole::Tolerance, color) && ToleranceTextOf(color) == text)
+        if (Accepts(TBandRole::Tolerance, color) && ReadDecimal(ToleranceTextOf(color)) == percent)
             return color;
     return std::nullopt;
 }
@@ -64,10 +72,14 @@ std::optional<int> ToleranceColorOf(std::string_view text) {
 namespace {
 
 TLayoutEncoding EncodeLayout(const TDecimal& value, TLayout layout, int toleranceColor) {
-    const TDecimal tolerance = ReadValueText(ToleranceTextOf(toleranceColor)).Value;
-    const TSeries called = SeriesForTolerance(tolerance);
-    return {layout, toleranceColor,          Encode(value, layout, toleranceColor), tolerance,
-            called, InSeries(called, value), NearestInSeries(called, value)};
+    const TDecimal tolerance = *ReadDecimal(ToleranceTextOf(toleranceColor));
+    const TSeriesFit fit = SeriesFitOf(value, tolerance);
+    TLayoutEncoding e{layout,      toleranceColor, Encode(value, layout, toleranceColor),
+                      tolerance,   fit.Called,     fit.InCalled,
+                      std::nullopt};
+    if (!e.InCalled && std::holds_alternative<TBandCode>(e.Code))
+        e.Nearest = NearestInSeries(e.Called, value);
+    return e;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "bands/series.h"
 
 #include <optional>
-#include <string_view>
 
 #include <variant>
 
@@ -22,16 +21,20 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
 // The number of digit bands of a layout: 2 for four bands, 3 for five.
 int DigitBands(TLayout layout);
 
+// The least value any layout has a code for: 0.1 Ohm, Brown Black Silver.
+TDecimal LeastCodedValue();
+
 // What a value gives in one layout: its code or why none, and how the value stands in the
-// series the tolerance calls for, with the nearest values of that series when off it.
+// series standard at the tolerance, with the nearest values of those series when the
+// layout has a code for the value but they do not hold it.
 struct TLayoutEncoding {
     TLayout Layout;
     int ToleranceColor;
     std::variant<TBandCode, TNoCode> Code;
     TDecimal Tolerance; // percent
-    TSeries Called;
+    std::vector<TSeries> Called;
     bool InCalled;
-    TNeighbours Nearest; // read only when the value is off the called series
+    std::optional<TNeighbours> Nearest;
 };
 
 struct TEncoding {
@@ -48,5 +51,5 @@ TEncoding EncodeValue(const TDecimal& value, std::optional<int> toleranceColor);
 // bands, Brown (1 %) for five.
 int DefaultToleranceColor(TLayout layout);
 
-// The colour whose tolerance text is `text` ("5", "0.25"), if the tolerance role has one.
-std::optional<int> ToleranceColorOf(std::string_view text);
+// The colour whose tolerance is `percent` (5, 0.25), if the tolerance role has one.
+std::optional<int> ToleranceColorOf(const TDecimal& percent);

@@ -56,10 +56,15 @@ std::string JsonBool(bool b) {
     return b ? "true" : "false";
 }
 
+// The standard series after the one the tolerance calls for.
+std::vector<std::string> AlsoStandard(const std::vector<TSeries>& called) {
+    return SeriesNames({called.begin() + 1, called.end()});
+}
+
 std::string JsonReading(const TReading& r) {
     const TSeriesFit fit = SeriesFitOf(r.Value, r.Tolerance);
     const TRange range = ToleranceRange(r);
-    return JsonObject({
+    std::vector<std::pair<std::string_view, std::string>> members{
         {"valid", "true"},
         {"bands", JsonStrings(ColorNames(r.Code.Colors))},
         {"result", JsonString(ResultLine(r.Resistor))},
@@ -69,9 +74,14 @@ std::string JsonReading(const TReading& r) {
                               {"high", PlainText(range.High)},
                               {"text", JsonString(RangeText(range))}})},
         {"series", JsonStrings(SeriesNames(fit.Containing))},
-        {"tolerance_series", JsonString(SeriesName(fit.Called))},
+        {"tolerance_series", JsonString(SeriesName(fit.Called.front()))},
+        {"tolerance_series_also", JsonStrings(AlsoStandard(fit.Called))},
         {"in_tolerance_series", JsonBool(fit.InCalled)},
-    });
+    };
+    if (r.CoefficientPpm)
+        members.emplace_back("temperature_coefficient_ppm_per_k",
+                             std::to_string(*r.CoefficientPpm));
+    return JsonObject(members);
 }
 
 std::string JsonRefusal(const TBandCode& code, const TRefusal& refusal) {
@@ -83,6 +93,7 @@ std::string JsonRefusal(const TBandCode& code, const TRefusal& refusal) {
         {"colour", JsonString(ColorName[refusal.Color])},
         {"accepts", JsonStrings(AcceptedColors(refusal.Role))},
         {"message", JsonString(RefusalText(refusal))},
+        {"reason", JsonString(ShortRefusalText(refusal))},
     });
 }
 
@@ -104,11 +115,12 @@ std::string JsonLayout(const TLayoutEncoding& e) {
     }
     members.insert(members.end(),
                    {{"tolerance_percent", PlainText(e.Tolerance)},
-                    {"tolerance_series", JsonString(SeriesName(e.Called))},
+                    {"tolerance_series", JsonString(SeriesName(e.Called.front()))},
+                    {"tolerance_series_also", JsonStrings(AlsoStandard(e.Called))},
                     {"in_tolerance_series", JsonBool(e.InCalled)},
-                    {"nearest", e.InCalled ? "null"
-                                           : JsonObject({{"below", PlainText(e.Nearest.Below)},
-                                                         {"above", PlainText(e.Nearest.Above)}})}});
+                    {"nearest", e.Nearest ? JsonObject({{"below", PlainText(e.Nearest->Below)},
+                                                        {"above", PlainText(e.Nearest->Above)}})
+                                          : "null"}});
     return JsonObject(members);
 }
 
@@ -122,26 +134,78 @@ std::string DecodeJson(const TDirectionCheck& check) {
     const TBandCode asGiven = givenValid ? valid : Reversed(valid);
     const bool both = givenValid && std::holds_alternative<TReading>(check.Reversed);
     return JsonObject({
-               {"layout", JsonString(LayoutName(asGiven.Layout))},
+               {"layout", JsonString(CodeName({asGiven.Layout, asGiven.Tail}))},
                {"reading", JsonString(givenValid ? "as given" : "reversed")},
                {"as_given", JsonSide(check.AsGiven, asGiven)},
                {"reversed", JsonSide(check.Reversed, Reversed(asGiven))},
                {"both_valid", JsonBool(both)},
                {"same_both_ways", JsonBool(Reversed(asGiven) == asGiven)},
                {"likelier", check.Likelier ? JsonString(DirectionName(*check.Likelier)) : "null"},
-               {"likelier_because",
-                check.Because ? JsonString(BecauseKey(*check.Because)) : "null"},
+               {"likelier_because", check.Likelier ? JsonString(LikelierBecauseKey()) : "null"},
            }) +
            "\n";
 }
 
-std::string EncodeJson(const TEncoding& e) {
+std::string ZeroOhmJson() {
     return JsonObject({
-               {"value",
-                JsonObject({{"ohms", PlainText(e.Value)}, {"text", JsonString(OhmText(e.Value))}})},
-               {"series", JsonStrings(SeriesNames(e.Containing))},
-               {"four_band", JsonLayout(e.Four)},
-               {"five_band", JsonLayout(e.Five)},
+               {"layout", JsonString("one-band")},
+               {"zero_ohm_link", "true"},
+               {"bands", JsonStrings({std::string(ColorName[ZeroOhmColor])})},
+               {"result", JsonString(OhmText({}))},
+               {"ohms", PlainText({})},
            }) +
            "\n";
+}
+
+namespace {
+
+std::string JsonMarkingReading(std::string_view marking, const TMarkingReading& r) {
+    return JsonObject({
+        {"ohms", PlainText(r.Value)},
+        {"text", JsonString(OhmText(r.Value))},
+        {"form", JsonString(MarkingFormName(r.Form))},
+        {"kind", JsonString(MarkingKindText(marking, r))},
+        {"tolerance_percent", r.Form == TMarkingForm::Eia96 ? PlainText(Eia96Tolerance) : "null"},
+        {"series", JsonStrings(SeriesNames(SeriesContaining(r.Value)))},
+    });
+}
+
+std::string JsonMarking(const TMarking& marking) {
+    std::vector<std::string> readings;
+    for (const TMarkingReading& r : marking.Readings)
+        readings.push_back(JsonMarkingReading(marking.Text, r));
+    return JsonObject({
+        {"marking", JsonString(marking.Text)},
+        {"ambiguous", JsonBool(marking.Readings.size() > 1)},
+        {"readings", Enclosed('[', Joined(readings, ","), ']')},
+    });
+}
+
+} // namespace
+
+std::string ValueJson(const TValueFacts& facts) {
+    std::vector<std::pair<std::string_view, std::string>> members{
+        {"value", JsonObject({{"ohms", PlainText(facts.Value)},
+                              {"text", JsonString(OhmText(facts.Value))}})},
+        {"read_with_milli", JsonBool(facts.Letter == TScaleLetter::Milli)},
+    };
+    if (facts.Codes) {
+        members.insert(members.end(),
+                       {{"series", JsonStrings(SeriesNames(facts.Codes->Containing))},
+                        {"below_least_band_code", JsonBool(facts.Value < LeastCodedValue())},
+                        {"four_band", JsonLayout(facts.Codes->Four)},
+                        {"five_band", JsonLayout(facts.Codes->Five)}});
+    } else {
+        members.emplace_back(
+            "zero_ohm_link",
+            JsonObject({{"bands", JsonStrings({std::string(ColorName[ZeroOhmColor])})}}));
+    }
+    members.insert(members.end(),
+                   {{"smd", JsonStrings(facts.Markings)},
+                    {"as_marking", facts.AsMarking ? JsonMarking(*facts.AsMarking) : "null"}});
+    return JsonObject(members) + "\n";
+}
+
+std::string MarkingJson(const TMarking& marking) {
+    return JsonMarking(marking) + "\n";
 }

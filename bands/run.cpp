@@ -1,13 +1,17 @@
 #include "bands/run.h"
 
+#include "bands/arguments.h"
 #include "bands/colornames.h"
 #include "bands/direction.h"
 #include "bands/encode.h"
 #include "bands/quoted.h"
 #include "bands/report.h"
+#include "bands/smd.h"
 #include "bands/texts.h"
+#include "bands/usage.h"
 #include "bands/valuetext.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,84 +19,12 @@ namespace {
 
 constexpr std::string_view Program = "ohmerly-bands";
 
-enum class TOutput { Text, Json };
-
-struct TOptions {
-    TOutput Output = TOutput::Text;
-    std::optional<std::string_view> Tolerance;
-    std::vector<std::string_view> Operands;
-};
+constexpr std::string_view MarkingForms =
+    "the markings are three digits (103), four digits (1002), either with R as the decimal "
+    "point (4R7, 49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link";
 
 TRunResult Fail(const std::string& message) {
     return {2, "", std::string(Program) + ": " + message + "\n"};
-}
-
-std::string ToleranceTexts() {
-    std::string texts;
-    for (int c = 0; c < ColorCount; ++c)
-        if (Accepts(TBandRole::Tolerance, c))
-            texts.append(texts.empty() ? "" : " ").append(ToleranceTextOf(c));
-    return texts;
-}
-
-// The usage, one text with a mark for each fact that comes from the colour code.
-constexpr std::string_view UsageTemplate =
-    "Usage: ohmerly-bands [--json] COLOUR COLOUR COLOUR COLOUR [COLOUR]\n"
-    "       ohmerly-bands [--json] [--tolerance P] VALUE\n"
-    "Reads a resistor's colour bands, from either end, or gives the bands of a value.\n"
-    "\n"
-    "  COLOUR         {colours}\n"
-    "                 in any case, also {others}.\n"
-    "                 Four colours are a four-band code (two digits, multiplier,\n"
-    "                 tolerance), five a five-band code (three digits).\n"
-    "  VALUE          ohms as 4700, 4.7k, 4k7, 0R47, 1M or \"2.2 Ohm\"\n"
-    "  --tolerance P  the tolerance band of the codes for VALUE, in percent:\n"
-    "                 {tolerances} (default {four} for four bands, {five} for five)\n"
-    "  --json         the same facts as one JSON object\n"
-    "  --help         this help\n"
-    "  --version      the version\n"
-    "\n"
-    "Exit status: 0 when done; 1 when the output cannot be written; 2 for a wrong\n"
-    "argument, or bands that read as no code from either end.\n";
-
-std::string UsageText() {
-    std::string colors;
-    for (std::string_view name : ColorName)
-        colors.append(colors.empty() ? "" : " ").append(name);
-    std::string others;
-    for (auto [other, window] : OtherColorSpellings)
-        others.append(others.empty() ? "" : ", ").append(other);
-    const std::pair<std::string_view, std::string> facts[] = {
-        {"{colours}", colors},
-        {"{others}", others},
-        {"{tolerances}", ToleranceTexts()},
-        {"{four}", ToleranceTextOf(DefaultToleranceColor(TLayout::FourBand))},
-        {"{five}", ToleranceTextOf(DefaultToleranceColor(TLayout::FiveBand))},
-    };
-    std::string text(UsageTemplate);
-    for (const auto& [mark, fact] : facts)
-        text.replace(text.find(mark), mark.size(), fact);
-    return text;
-}
-
-// The options and operands, or the line that says what is wrong.
-std::variant<TOptions, std::string> ParseArguments(const std::vector<std::string_view>& args) {
-    TOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        if (a == "--json") {
-            o.Output = TOutput::Json;
-        } else if (a == "--tolerance" || a.starts_with("--tolerance=")) {
-            if (a == "--tolerance" && i + 1 == args.size())
-                return std::string("--tolerance needs a value: ") + ToleranceTexts();
-            o.Tolerance = a == "--tolerance" ? args[++i] : a.substr(a.find('=') + 1);
-        } else if (a.starts_with("--") || (a.starts_with('-') && a.size() > 1)) {
-            return "unknown option " + Quoted(a) + "; try --help";
-        } else {
-            o.Operands.push_back(a);
-        }
-    }
-    return o;
 }
 
 std::string JoinedOperands(const std::vector<std::string_view>& operands) {
@@ -112,40 +44,86 @@ bool IsValue(const std::vector<std::string_view>& operands) {
     return first.empty() || (first[0] >= '0' && first[0] <= '9') || first[0] == '.';
 }
 
+// The operand as a marking, when it is one.
+std::optional<TMarking> AsMarking(const std::vector<std::string_view>& operands) {
+    if (operands.size() != 1)
+        return std::nullopt;
+    std::vector<TMarkingReading> readings = ReadMarking(operands.front());
+    if (readings.empty())
+        return std::nullopt;
+    return TMarking{std::string(operands.front()), std::move(readings)};
+}
+
+std::variant<std::optional<int>, std::string> ToleranceColor(const TOptions& o) {
+    if (!o.Tolerance)
+        return std::nullopt;
+    std::string_view text = *o.Tolerance;
+    if (text.ends_with('%'))
+        text.remove_suffix(1);
+    const auto percent = ReadDecimal(text);
+    if (const auto color = percent ? ToleranceColorOf(*percent) : std::nullopt)
+        return color;
+    return "no tolerance band is " + Quoted(*o.Tolerance) + "; the bands are " + ToleranceTexts();
+}
+
 TRunResult Encoded(const TOptions& o) {
-    const TValueText value = ReadValueText(JoinedOperands(o.Operands));
-    if (!value.Error.empty())
+    const std::string text = JoinedOperands(o.Operands);
+    const TValueText value = ReadValueText(text);
+    std::optional<TMarking> marking = AsMarking(o.Operands);
+    if (!value.Error.empty()) {
+        if (marking)
+            return Fail(Quoted(text) + " is an SMD marking, not a resistance value; --smd " +
+                        marking->Text + " reads it as " + MarkingValuesText(marking->Readings));
         return Fail(value.Error);
-    std::optional<int> tolerance;
-    if (o.Tolerance) {
-        std::string_view text = *o.Tolerance;
-        if (text.ends_with('%'))
-            text.remove_suffix(1);
-        tolerance = ToleranceColorOf(text);
-        if (!tolerance)
-            return Fail("no tolerance band is " + Quoted(*o.Tolerance) + "; the bands are " +
-                        ToleranceTexts());
     }
-    const TEncoding encoding = EncodeValue(value.Value, tolerance);
-    return {0, o.Output == TOutput::Json ? EncodeJson(encoding) : EncodeText(encoding), ""};
+    const auto tolerance = ToleranceColor(o);
+    if (const auto* message = std::get_if<std::string>(&tolerance))
+        return Fail(*message);
+    TValueFacts facts{value.Value, value.Letter, std::nullopt, MarkingsOf(value.Value),
+                      std::move(marking)};
+    if (value.Value.Digits != 0)
+        facts.Codes = EncodeValue(value.Value, std::get<std::optional<int>>(tolerance));
+    else if (o.Tolerance)
+        return Fail("--tolerance is for the codes of a value; a zero-ohm link has none");
+    return {0, o.Output == TOutput::Json ? ValueJson(facts) : ValueText(facts), ""};
+}
+
+// The colour names of the operands, of which one may hold several between blanks.
+std::vector<std::string_view> ColourWords(const std::vector<std::string_view>& operands) {
+    std::vector<std::string_view> words;
+    for (std::string_view operand : operands)
+        for (std::size_t start = 0; start <= operand.size();) {
+            const std::size_t end = std::min(operand.find(' ', start), operand.size());
+            if (end > start || operand.empty())
+                words.push_back(operand.substr(start, end - start));
+            start = end + 1;
+        }
+    return words;
 }
 
 TRunResult Decoded(const TOptions& o) {
     if (o.Tolerance)
         return Fail("--tolerance is for a value; colours carry their own tolerance band");
-    const std::size_t count = o.Operands.size();
-    const std::size_t four = PositionsOf(TLayout::FourBand).size();
-    if (count != four && count != PositionsOf(TLayout::FiveBand).size())
-        return Fail("give 4 or 5 colours, or one value; got " + std::to_string(count) + " colour" +
-                    (count == 1 ? "" : "s"));
-    TBandCode code{count == four ? TLayout::FourBand : TLayout::FiveBand, {}};
-    for (std::string_view name : o.Operands) {
+    const std::vector<std::string_view> words = ColourWords(o.Operands);
+    const auto shape = std::ranges::find(CodeShapes, words.size(), BandCount);
+    if (words.size() != 1 && shape == CodeShapes.end())
+        return Fail("give " + ColourCounts() + " colours, or one value; got " +
+                    std::to_string(words.size()) + " colour" + (words.size() == 1 ? "" : "s"));
+    std::vector<int> colors;
+    for (std::string_view name : words) {
         const auto color = ColorIndexOfName(name);
         if (!color)
             return Fail("unknown colour " + Quoted(name) + "; try --help");
-        code.Colors.push_back(*color);
+        colors.push_back(*color);
     }
-    const TDirectionCheck check = CheckDirection(code);
+    if (words.size() == 1) {
+        if (colors.front() != ZeroOhmColor)
+            return Fail("one band alone is a zero-ohm link, which is " +
+                        std::string(ColorName[ZeroOhmColor]) + ", not " +
+                        std::string(ColorName[colors.front()]));
+        return {0, o.Output == TOutput::Json ? ZeroOhmJson() : ZeroOhmText(), ""};
+    }
+    const TDirectionCheck check = CheckDirection({shape->Layout, colors, shape->Tail});
     if (std::holds_alternative<TRefusal>(check.AsGiven) &&
         std::holds_alternative<TRefusal>(check.Reversed))
         return Fail(RefusalText(std::get<TRefusal>(check.AsGiven)) +
@@ -153,10 +131,25 @@ TRunResult Decoded(const TOptions& o) {
     return {0, o.Output == TOutput::Json ? DecodeJson(check) : DecodeText(check), ""};
 }
 
+TRunResult MarkingRead(const TOptions& o) {
+    if (!o.Operands.empty())
+        return Fail("--smd reads a marking alone; " + Quoted(o.Operands.front()) +
+                    " is one argument too many");
+    if (o.Tolerance)
+        return Fail("--tolerance is for a value; a marking carries its own");
+    std::vector<TMarkingReading> readings = ReadMarking(*o.Smd);
+    if (readings.empty())
+        return Fail(Quoted(*o.Smd) + " is no SMD marking; " + std::string(MarkingForms));
+    const TMarking marking{std::string(*o.Smd), std::move(readings)};
+    return {0, o.Output == TOutput::Json ? MarkingJson(marking) : MarkingText(marking), ""};
+}
+
 } // namespace
 
 TRunResult RunBands(const std::vector<std::string_view>& args) {
     for (std::string_view a : args) {
+        if (a == "--")
+            break;
         if (a == "--help")
             return {0, UsageText(), ""};
         if (a == "--version")
@@ -166,7 +159,9 @@ TRunResult RunBands(const std::vector<std::string_view>& args) {
     if (const auto* message = std::get_if<std::string>(&parsed))
         return Fail(*message);
     const TOptions& o = std::get<TOptions>(parsed);
+    if (o.Smd)
+        return MarkingRead(o);
     if (o.Operands.empty())
-        return Fail("give 4 or 5 colours, or one value; try --help");
+        return Fail("give " + ColourCounts() + " colours, one value, or --smd MARKING; try --help");
     return IsValue(o.Operands) ? Encoded(o) : Decoded(o);
 }

@@ -96,6 +96,10 @@ std::vector<TSeries> SeriesContaining(const TDecimal& value) {
 }
 
 TSeries SeriesForTolerance(const TDecimal& percent) {
+    if (percent >= MakeDecimal(20, 0))
+        return TSeries::E6;
+    if (percent >= MakeDecimal(10, 0))
+        return TSeries::E12;
     if (percent >= MakeDecimal(5, 0))
         return TSeries::E24;
     if (percent >= MakeDecimal(2, 0))
@@ -103,6 +107,13 @@ TSeries SeriesForTolerance(const TDecimal& percent) {
     if (percent >= MakeDecimal(1, 0))
         return TSeries::E96;
     return TSeries::E192;
+}
+
+std::vector<TSeries> StandardSeries(const TDecimal& percent) {
+    const TSeries called = SeriesForTolerance(percent);
+    if (called == TSeries::E48 || called == TSeries::E96)
+        return {called, TSeries::E24};
+    return {called};
 }
 
 TNeighbours NearestInSeries(TSeries s, const TDecimal& value) {
@@ -120,4 +131,20 @@ TNeighbours NearestInSeries(TSeries s, const TDecimal& value) {
             n.Above = candidate;
     }
     return n;
+}
+
+TNeighbours NearestInSeries(const std::vector<TSeries>& series, const TDecimal& value) {
+    TNeighbours n = NearestInSeries(series.front(), value);
+    for (TSeries s : series) {
+        const TNeighbours other = NearestInSeries(s, value);
+        n.Below = std::max(n.Below, other.Below);
+        n.Above = std::min(n.Above, other.Above);
+    }
+    return n;
+}
+
+TSeriesFit SeriesFitOf(const TDecimal& value, const TDecimal& tolerancePercent) {
+    TSeriesFit fit{SeriesContaining(value), StandardSeries(tolerancePercent), false};
+    fit.InCalled = std::ranges::any_of(fit.Called, [&](TSeries s) { return InSeries(s, value); });
+    return fit;
 }

@@ -29,12 +29,29 @@ bool InSeries(TSeries s, const TDecimal& value);
 // The series that hold the value, coarsest first.
 std::vector<TSeries> SeriesContaining(const TDecimal& value);
 
-// The series a tolerance in percent calls for: E24 (holding the coarser ones) for 5 % and
-// wider, E48 for 2 %, E96 for 1 %, E192 for anything tighter.
+// The series a tolerance in percent calls for: E6 for 20 % and wider, E12 for 10 %, E24 for
+// 5 %, E48 for 2 %, E96 for 1 %, E192 for anything tighter.
 TSeries SeriesForTolerance(const TDecimal& percent);
+
+// The series whose values are standard at a tolerance: the one it calls for first, and at
+// 2 % and 1 % E24 as well, since parts of those tolerances are sold in its values too.
+std::vector<TSeries> StandardSeries(const TDecimal& percent);
 
 // The nearest values of the series strictly below and strictly above a positive value.
 struct TNeighbours {
     TDecimal Below, Above;
+    bool operator==(const TNeighbours&) const = default;
 };
 TNeighbours NearestInSeries(TSeries s, const TDecimal& value);
+
+// The nearest values of any of the series: the highest below and the lowest above.
+TNeighbours NearestInSeries(const std::vector<TSeries>& series, const TDecimal& value);
+
+// The series facts of a value at a tolerance: the series that hold it, its StandardSeries,
+// and whether one of those holds it.
+struct TSeriesFit {
+    std::vector<TSeries> Containing;
+    std::vector<TSeries> Called;
+    bool InCalled;
+};
+TSeriesFit SeriesFitOf(const TDecimal& value, const TDecimal& tolerancePercent);

@@ -22,12 +22,19 @@ class TLines {
     std::string text_, prefix_;
 };
 
+// "E3 E6 E12", or "none".
+std::string SeriesText(const std::vector<TSeries>& containing) {
+    return containing.empty() ? "none" : Joined(SeriesNames(containing), " ");
+}
+
 void AddReadingLines(TLines& lines, const TReading& r) {
     const TSeriesFit fit = SeriesFitOf(r.Value, r.Tolerance);
     lines.Add("bands", Joined(ColorNames(r.Code.Colors), " "));
     lines.Add("range", RangeText(ToleranceRange(r)));
-    lines.Add("series", fit.Containing.empty() ? "none" : Joined(SeriesNames(fit.Containing), " "));
+    lines.Add("series", SeriesText(fit.Containing));
     lines.Add("tolerance series", CalledText(fit.Called, r.Tolerance, fit.InCalled));
+    if (r.CoefficientPpm)
+        lines.Add("temperature coefficient", CoefficientText(*r.CoefficientPpm));
 }
 
 void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
@@ -40,9 +47,9 @@ void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
         lines.Add(" result", ResultLine(std::get<TReading>(ReadCode(code)).Resistor));
     }
     lines.Add(" tolerance series", CalledText(e.Called, e.Tolerance, e.InCalled));
-    if (!e.InCalled)
+    if (e.Nearest)
         lines.Add(" nearest",
-                  OhmText(e.Nearest.Below) + " below, " + OhmText(e.Nearest.Above) + " above");
+                  OhmText(e.Nearest->Below) + " below, " + OhmText(e.Nearest->Above) + " above");
     lines.Prefix("");
 }
 
@@ -54,8 +61,8 @@ std::string DecodeText(const TDirectionCheck& check) {
     if (!given) {
         const TReading& reversed = std::get<TReading>(check.Reversed);
         lines.Bare(ResultLine(reversed.Resistor));
-        lines.Add("reading",
-                  "reversed; as given, " + RefusalText(std::get<TRefusal>(check.AsGiven)));
+        lines.Add("reading", "reversed; as given no code, " +
+                                 ShortRefusalText(std::get<TRefusal>(check.AsGiven)));
         AddReadingLines(lines, reversed);
         return lines.Utf8();
     }
@@ -63,7 +70,7 @@ std::string DecodeText(const TDirectionCheck& check) {
     AddReadingLines(lines, *given);
     const auto* reversed = std::get_if<TReading>(&check.Reversed);
     if (!reversed) {
-        lines.Add("reversed", "no code; " + RefusalText(std::get<TRefusal>(check.Reversed)));
+        lines.Add("reversed", "no code, " + ShortRefusalText(std::get<TRefusal>(check.Reversed)));
         return lines.Utf8();
     }
     if (reversed->Code == given->Code) {
@@ -75,19 +82,63 @@ std::string DecodeText(const TDirectionCheck& check) {
     AddReadingLines(lines, *reversed);
     lines.Prefix("");
     lines.Add("warning", "the bands read as a valid code from both ends");
-    lines.Add("likelier", check.Likelier
-                              ? std::string(DirectionName(*check.Likelier)) + ": " +
-                                    std::string(BecauseText(*check.Because))
-                              : "neither: look for the band set apart at one end; it is the "
-                                "tolerance band");
+    lines.Add("likelier", check.Likelier ? std::string(DirectionName(*check.Likelier)) + ": " +
+                                               std::string(LikelierBecauseText())
+                                         : UndecidedText(given->Code.Tail));
     return lines.Utf8();
 }
 
-std::string EncodeText(const TEncoding& e) {
+std::string ZeroOhmText() {
     TLines lines;
-    lines.Add("value", OhmText(e.Value));
-    lines.Add("series", e.Containing.empty() ? "none" : Joined(SeriesNames(e.Containing), " "));
-    AddLayoutLines(lines, e.Four);
-    AddLayoutLines(lines, e.Five);
+    lines.Bare(OhmText({}));
+    lines.Add("bands", std::string(ColorName[ZeroOhmColor]));
+    lines.Add("zero-ohm link", "no tolerance");
+    return lines.Utf8();
+}
+
+namespace {
+
+// "10K Ohm (--smd 103)", "47 Ohm or 3.01 Ohm (--smd 47R)"
+std::string AsMarkingText(const TMarking& marking) {
+    return MarkingValuesText(marking.Readings) + " (--smd " + marking.Text + ")";
+}
+
+} // namespace
+
+std::string ValueText(const TValueFacts& facts) {
+    TLines lines;
+    lines.Add("value", OhmText(facts.Value));
+    if (facts.Letter == TScaleLetter::Milli)
+        lines.Add("note", std::string(MilliNoteText()));
+    if (facts.Codes) {
+        lines.Add("series", SeriesText(facts.Codes->Containing));
+        if (facts.Value < LeastCodedValue())
+            lines.Add("band codes", "none below " + OhmText(LeastCodedValue()));
+        AddLayoutLines(lines, facts.Codes->Four);
+        AddLayoutLines(lines, facts.Codes->Five);
+    } else {
+        lines.Add("zero-ohm link", std::string(ColorName[ZeroOhmColor]));
+    }
+    lines.Add("smd", facts.Markings.empty() ? "none" : Joined(facts.Markings, ", "));
+    if (facts.AsMarking)
+        lines.Add("as marking", AsMarkingText(*facts.AsMarking));
+    return lines.Utf8();
+}
+
+std::string MarkingText(const TMarking& marking) {
+    TLines lines;
+    for (const TMarkingReading& r : marking.Readings) {
+        const bool first = &r == &marking.Readings.front();
+        if (first)
+            lines.Bare(MarkingValueLine(r));
+        else
+            lines.Add("or", MarkingValueLine(r));
+        lines.Prefix(first ? "" : "or ");
+        lines.Add("marking", MarkingKindText(marking.Text, r));
+        lines.Add("series", SeriesText(SeriesContaining(r.Value)));
+        lines.Prefix("");
+    }
+    if (marking.Readings.size() > 1)
+        lines.Add("warning", "the marking reads two ways");
     return lines.Utf8();
 }

@@ -3,9 +3,13 @@
 #include "model/signs.h"
 
 #include <array>
+#include <cctype>
 
-std::string_view RoleName(TBandRole role) {
-    switch (role) {
+std::string_view RoleName(const TCodeRole& codeRole) {
+    const auto* band = std::get_if<TBandRole>(&codeRole);
+    if (!band)
+        return "temperature coefficient";
+    switch (*band) {
     case TBandRole::FirstDigit:
         return "first digit";
     case TBandRole::SecondDigit:
@@ -24,6 +28,18 @@ std::string_view LayoutName(TLayout layout) {
     return layout == TLayout::FourBand ? "four-band" : "five-band";
 }
 
+std::string_view CodeName(TCodeShape shape) {
+    switch (shape.Tail) {
+    case TTail::NoTolerance:
+        return "three-band";
+    case TTail::ToleranceAndCoefficient:
+        return "six-band";
+    case TTail::Tolerance:
+        break;
+    }
+    return LayoutName(shape.Layout);
+}
+
 std::vector<std::string> ColorNames(const std::vector<int>& colors) {
     std::vector<std::string> names;
     names.reserve(colors.size());
@@ -32,10 +48,10 @@ std::vector<std::string> ColorNames(const std::vector<int>& colors) {
     return names;
 }
 
-std::vector<std::string> AcceptedColors(TBandRole role) {
+std::vector<std::string> AcceptedColors(const TCodeRole& role) {
     std::vector<int> colors;
     for (int c = 0; c < ColorCount; ++c)
-        if (Accepts(role, c))
+        if (Takes(role, c))
             colors.push_back(c);
     return ColorNames(colors);
 }
@@ -63,37 +79,28 @@ std::string RangeText(const TRange& range) {
     return OhmText(range.Low) + " " + Ellipsis + " " + OhmText(range.High);
 }
 
-std::string CalledText(TSeries called, const TDecimal& tolerance, bool in) {
-    return std::string(SeriesName(called)) + " (" + PercentText(tolerance) + ") " +
+std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in) {
+    return Joined(SeriesNames(called), " or ") + " (" + PercentText(tolerance) + ") " +
            (in ? "holds it" : "does not hold it");
 }
 
-std::string_view BecauseText(TLikelierBecause because) {
-    switch (because) {
-    case TLikelierBecause::ToleranceSeries:
-        return "only its value is in the series its tolerance calls for";
-    case TLikelierBecause::AnySeries:
-        return "only its value is in a standard series";
-    case TLikelierBecause::CommonTolerance:
-        return "only its tolerance band is a common one (1% or wider)";
-    case TLikelierBecause::CoarserSeries:
-        return "its value is in a coarser series";
-    }
-    return "";
+std::string_view LikelierBecauseText() {
+    return "only its value is in the series its tolerance calls for";
 }
 
-std::string_view BecauseKey(TLikelierBecause because) {
-    switch (because) {
-    case TLikelierBecause::ToleranceSeries:
-        return "tolerance series";
-    case TLikelierBecause::AnySeries:
-        return "any series";
-    case TLikelierBecause::CommonTolerance:
-        return "common tolerance";
-    case TLikelierBecause::CoarserSeries:
-        return "coarser series";
-    }
-    return "";
+std::string_view LikelierBecauseKey() {
+    return "tolerance series";
+}
+
+std::string UndecidedText(TTail tail) {
+    return std::string("neither, the colours do not decide; on the part, ") +
+           (tail == TTail::NoTolerance ? ""
+                                       : "the tolerance band stands apart from the others and ") +
+           "the first band is nearer its end";
+}
+
+std::string CoefficientText(int ppmPerKelvin) {
+    return std::to_string(ppmPerKelvin) + " ppm/K";
 }
 
 std::string_view DirectionName(TDirection d) {
@@ -129,4 +136,76 @@ std::string RefusalText(const TRefusal& refusal) {
     return "band " + std::to_string(refusal.Band) + " (" + std::string(RoleName(refusal.Role)) +
            ") does not take " + std::string(ColorName[refusal.Color]) + "; it takes " +
            Joined(AcceptedColors(refusal.Role), ", ");
+}
+
+std::string ShortRefusalText(const TRefusal& refusal) {
+    return std::string(ColorName[refusal.Color]) + " is no " + std::string(RoleName(refusal.Role));
+}
+
+std::string_view MarkingFormName(TMarkingForm form) {
+    switch (form) {
+    case TMarkingForm::ThreeDigits:
+        return "three digits";
+    case TMarkingForm::FourDigits:
+        return "four digits";
+    case TMarkingForm::Eia96:
+        return "EIA-96";
+    case TMarkingForm::ZeroOhm:
+        return "zero-ohm link";
+    }
+    return "";
+}
+
+namespace {
+
+std::string ZerosText(int count) {
+    if (count == 0)
+        return "no zeros";
+    return std::to_string(count) + (count == 1 ? " zero" : " zeros");
+}
+
+} // namespace
+
+std::string MarkingKindText(std::string_view marking, const TMarkingReading& reading) {
+    switch (reading.Form) {
+    case TMarkingForm::ThreeDigits:
+    case TMarkingForm::FourDigits:
+        if (marking.find_first_of("Rr") != std::string_view::npos)
+            return std::string(reading.Form == TMarkingForm::ThreeDigits ? "three" : "four") +
+                   " characters, R as the decimal point";
+        return std::string(MarkingFormName(reading.Form)) + ", " +
+               std::string(marking.substr(0, marking.size() - 1)) + " and " +
+               ZerosText(marking.back() - '0');
+    case TMarkingForm::Eia96: {
+        const int exponent = *Eia96LetterExponent(marking[2]);
+        return "EIA-96, " + std::string(marking.substr(0, 2)) + " is " +
+               PlainText(MakeDecimal(reading.Value.Digits, reading.Value.Exponent - exponent)) +
+               " and " +
+               std::string(
+                   1, static_cast<char>(std::toupper(static_cast<unsigned char>(marking[2])))) +
+               " multiplies by " + PlainText(MakeDecimal(1, exponent)) + "; a " +
+               PlainText(Eia96Tolerance) + "% part";
+    }
+    case TMarkingForm::ZeroOhm:
+        break;
+    }
+    return std::string(MarkingFormName(reading.Form));
+}
+
+std::string MarkingValueLine(const TMarkingReading& reading) {
+    if (reading.Form != TMarkingForm::Eia96)
+        return OhmText(reading.Value);
+    return OhmText(reading.Value) + "   " + PercentText(Eia96Tolerance);
+}
+
+std::string MarkingValuesText(const std::vector<TMarkingReading>& readings) {
+    std::vector<std::string> values;
+    values.reserve(readings.size());
+    for (const TMarkingReading& r : readings)
+        values.push_back(OhmText(r.Value));
+    return Joined(values, " or ");
+}
+
+std::string_view MilliNoteText() {
+    return "m is milli, M is mega";
 }

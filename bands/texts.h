@@ -3,16 +3,18 @@
 // resistances, ranges and the reasons behind a verdict.
 #include "bands/direction.h"
 #include "bands/encode.h"
+#include "bands/smd.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-std::string_view RoleName(TBandRole role);    // "first digit"
-std::string_view LayoutName(TLayout layout);  // "four-band"
-std::string_view DirectionName(TDirection d); // "as given", "reversed"
+std::string_view RoleName(const TCodeRole& role); // "first digit", "temperature coefficient"
+std::string_view LayoutName(TLayout layout);      // "four-band"
+std::string_view CodeName(TCodeShape shape);      // "three-band", "four-band", ... "six-band"
+std::string_view DirectionName(TDirection d);     // "as given", "reversed"
 std::vector<std::string> ColorNames(const std::vector<int>& colors);
-std::vector<std::string> AcceptedColors(TBandRole role);
+std::vector<std::string> AcceptedColors(const TCodeRole& role);
 std::vector<std::string> SeriesNames(const std::vector<TSeries>& series);
 std::string Joined(const std::vector<std::string>& words, std::string_view between);
 
@@ -26,15 +28,42 @@ std::string RangeText(const TRange& range);
 // "\xB1 5%"
 std::string PercentText(const TDecimal& tolerance);
 
-// "E96 (\xB1 1%) does not hold it"
-std::string CalledText(TSeries called, const TDecimal& tolerance, bool in);
+// "E24 (\xB1 5%) holds it", "E96 or E24 (\xB1 1%) does not hold it"
+std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in);
 
 // "band 1 (first digit) does not take Gold; it takes Brown, Red, ..."
 std::string RefusalText(const TRefusal& refusal);
+
+// The same in a few words, for the end that is no code beside one that is:
+// "Gold is no first digit".
+std::string ShortRefusalText(const TRefusal& refusal);
 
 // "too many significant digits", "too small", "too large"
 std::string NoCodeText(TNoCode why);
 
 // Why one reading is the likelier: a sentence for text, a key for JSON.
-std::string_view BecauseText(TLikelierBecause because);
-std::string_view BecauseKey(TLikelierBecause because);
+std::string_view LikelierBecauseText();
+std::string_view LikelierBecauseKey();
+
+// When the colours do not decide: how to tell the ends of a code apart on the part.
+std::string UndecidedText(TTail tail);
+
+// "100 ppm/K"
+std::string CoefficientText(int ppmPerKelvin);
+
+// "three digits", "four digits", "EIA-96", "zero-ohm link"
+std::string_view MarkingFormName(TMarkingForm form);
+
+// How a marking gives its reading: "three digits, 10 and 3 zeros", "three characters, R as
+// the decimal point", "EIA-96, 01 is 100 and C multiplies by 100; a 1% part".
+std::string MarkingKindText(std::string_view marking, const TMarkingReading& reading);
+
+// A marking's value as the first line of its report: "10K Ohm", and for EIA-96 with the
+// tolerance as a result line writes it, "10K Ohm   \xB1 1%".
+std::string MarkingValueLine(const TMarkingReading& reading);
+
+// The values of a marking's readings: "10K Ohm", "47 Ohm or 3.01 Ohm".
+std::string MarkingValuesText(const std::vector<TMarkingReading>& readings);
+
+// Said of a value read with m: "m is milli, M is mega".
+std::string_view MilliNoteText();

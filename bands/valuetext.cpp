@@ -16,21 +16,31 @@ char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// The power of ten of a scale letter.
+// The power of ten of a scale letter: R, K and G in either case; m is milli and M mega, as
+// SI writes them.
 std::optional<int> ScaleOf(char letter) {
-    switch (Lower(letter)) {
+    switch (letter) {
     case 'r':
+    case 'R':
         return 0;
     case 'k':
+    case 'K':
         return 3;
     case 'm':
+        return -3;
+    case 'M':
         return 6;
     case 'g':
+    case 'G':
         return 9;
     default:
         return std::nullopt;
     }
 }
+
+// Megohms also as engineers' software writes them: "4.7meg", "4.7 MEG".
+constexpr std::string_view MegSuffix = "meg";
+constexpr int MegExponent = 6;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -91,17 +101,42 @@ const char* const kUnreadable =
 
 } // namespace
 
+std::optional<TDecimal> ReadDecimal(std::string_view text) {
+    TDigits digits;
+    bool afterPoint = false, anyDigit = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if (!digits.Add(c, afterPoint))
+                return std::nullopt;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    return digits.Value(0);
+}
+
 TValueText ReadValueText(std::string_view text) {
     const std::string quoted = Quoted(text, MaxValueTextLength);
     if (text.size() > MaxValueTextLength)
         return {{}, quoted + " is too long for a resistance value"};
     std::string_view t = WithoutUnit(TrimBlanks(text));
-    // A scale letter at the end, after blanks or none: "4.7k", "4.7 k".
+    // A scale at the end, after blanks or none: "4.7k", "4.7 k", "4.7meg".
     int scale = 0;
-    bool scaled = false;
-    if (!t.empty() && !IsDigit(t.back()) && ScaleOf(t.back())) {
+    bool scaled = false, milli = false;
+    if (t.size() >= MegSuffix.size() &&
+        EqualsIgnoringCase(t.substr(t.size() - MegSuffix.size()), MegSuffix)) {
+        scale = MegExponent;
+        scaled = true;
+        t = TrimBlanks(t.substr(0, t.size() - MegSuffix.size()));
+    } else if (!t.empty() && ScaleOf(t.back())) {
         scale = *ScaleOf(t.back());
         scaled = true;
+        milli = t.back() == 'm';
         t = TrimBlanks(t.substr(0, t.size() - 1));
     }
     TDigits digits;
@@ -114,17 +149,15 @@ TValueText ReadValueText(std::string_view text) {
         } else if (!afterPoint && c == '.') {
             afterPoint = true;
         } else if (!afterPoint && !scaled && ScaleOf(c)) {
-            // A letter in place of the point: "4k7", "0R47", "R47".
+            // A letter in place of the point: "4k7", "0R47", "R47", "2m2".
             scale = *ScaleOf(c);
             scaled = afterPoint = true;
+            milli = c == 'm';
         } else {
             return {{}, quoted + " " + kUnreadable};
         }
     }
     if (!anyDigit)
         return {{}, quoted + " " + kUnreadable};
-    const TDecimal value = digits.Value(scale);
-    if (value.Digits == 0)
-        return {{}, quoted + " is zero; band codes show values above 0"};
-    return {value, ""};
+    return {digits.Value(scale), "", milli ? TScaleLetter::Milli : TScaleLetter::Other};
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -38,7 +39,7 @@ std::pair<int, int> Swatch(int chartLeft, int row) {
 void Alternate(benchmark::State& state, std::pair<int, int> a, std::pair<int, int> b) {
     TfmRes& fm = Window(static_cast<int>(state.range(0)));
     fm.MouseMove(b.first, b.second);
-    fm.TakeFrame().Changed;
+    fm.TakeFrame();
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
@@ -77,7 +78,7 @@ void BM_ClickPaintsBand(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         fm.MouseMove(a.first, a.second);
-        fm.TakeFrame().Changed;
+        fm.TakeFrame();
         fm.MouseDown(a.first, a.second);
         bytes += PutImageBytes(fm.TakeFrame().Changed);
         fm.MouseUp(a.first, a.second);
@@ -96,7 +97,7 @@ void BM_KeyMovesFocus(benchmark::State& state) {
     const auto [x, y] = Swatch(162, 8);
     fm.MouseMove(x, y);
     fm.KeyDown(TKey::Down, TShift::Plain); // shows the focus where the pointer rests
-    fm.TakeFrame().Changed;
+    fm.TakeFrame();
     std::pair<TKey, TKey> keys{TKey::Down, TKey::Up};
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -108,6 +109,45 @@ void BM_KeyMovesFocus(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_KeyMovesFocus)->ArgName("scale")->Arg(1)->Arg(2);
+
+// A reader that is told everything and does nothing with it.
+struct TQuietReader : TAccessibleListener {
+    void ChildrenChanged(TNodeId) override {}
+    void NameChanged(TNodeId, const std::string&, const std::string&) override {}
+    void DescriptionChanged(TNodeId, const std::string&, const std::string&) override {}
+    void StatesChanged(TNodeId, TStates, TStates) override {}
+    void FocusMoved(TNodeId, TNodeId) override {}
+};
+
+// The controls described and the tree built, as a reader reads it.
+void BM_ReadTree(benchmark::State& state) {
+    TfmRes& fm = Window(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fm.AccessibleTree());
+}
+BENCHMARK(BM_ReadTree);
+
+// Down and Up in turn on the tolerance chart, each key's frame taken, with a reader
+// attached (1) or none (0): what a reader adds to every event, the tree read and compared.
+void BM_KeyFrameWithReader(benchmark::State& state) {
+    TfmRes& fm = Window(1);
+    const auto [x, y] = Swatch(162, 8);
+    fm.MouseMove(x, y);
+    fm.KeyDown(TKey::Down, TShift::Plain);
+    fm.TakeFrame();
+    TQuietReader reader;
+    if (state.range(0) != 0)
+        fm.AddListener(reader);
+    std::pair<TKey, TKey> keys{TKey::Down, TKey::Up};
+    for (auto _ : state) {
+        fm.KeyDown(keys.first, TShift::Plain);
+        benchmark::DoNotOptimize(fm.TakeFrame());
+        std::swap(keys.first, keys.second);
+    }
+    if (state.range(0) != 0)
+        fm.RemoveListener(reader);
+}
+BENCHMARK(BM_KeyFrameWithReader)->ArgName("reader")->Arg(0)->Arg(1);
 
 // From scale 1 to 2 and back in turn, with a band painted and a label shown: each change
 // draws every picture again from the window's state and composes the whole client.

@@ -1,11 +1,14 @@
-// The command-line companion on arbitrary arguments, and value texts on arbitrary bytes.
+// The command-line companion on arbitrary arguments, and value texts and SMD markings on
+// arbitrary bytes.
 //
 // Input: arguments separated by NUL bytes. Beyond surviving any input, a run ends with
 // status 0 and a report on standard output alone, or with status 2 and one line on
 // standard error alone. A text read as a value reads back the same from its plain digits,
-// and each code the encoder gives reads back as that value.
+// and each code and marking the encoder gives reads back as that value. A text read as a
+// marking reads one or two ways, and each reading written in its form reads back as itself.
 #include "bands/encode.h"
 #include "bands/run.h"
+#include "bands/smd.h"
 #include "bands/valuetext.h"
 
 #include <algorithm>
@@ -42,15 +45,40 @@ void CheckRun(const std::vector<std::string_view>& args, std::string_view input)
         Fail(problem, input);
 }
 
+// Whether a marking reads, in some way, as the value.
+bool ReadsAs(std::string_view marking, const TDecimal& value) {
+    const auto readings = ReadMarking(marking);
+    return std::ranges::any_of(readings,
+                               [&](const TMarkingReading& r) { return r.Value == value; });
+}
+
+void CheckMarking(std::string_view text) {
+    const auto readings = ReadMarking(text);
+    if (readings.size() > 2)
+        Fail("a marking reads at most two ways", text);
+    for (const TMarkingReading& r : readings) {
+        if ((r.Form == TMarkingForm::ZeroOhm) != (r.Value.Digits == 0))
+            Fail("a marking reads as 0 exactly when it is a zero-ohm link", text);
+        if (r.Form == TMarkingForm::ZeroOhm)
+            continue;
+        const auto written = MarkingOf(r.Value, r.Form);
+        if (!written || !ReadsAs(*written, r.Value))
+            Fail("a reading written in its form reads back as itself", text);
+    }
+}
+
 void CheckValue(std::string_view text) {
     const TValueText read = ReadValueText(text);
     if (!read.Error.empty())
         return;
-    if (read.Value.Digits == 0)
-        Fail("an accepted value is above 0", text);
     const std::string plain = PlainText(read.Value);
     if (plain.size() <= MaxValueTextLength && ReadValueText(plain).Value != read.Value)
         Fail("a value reads back from its plain digits", text);
+    for (const std::string& marking : MarkingsOf(read.Value))
+        if (!ReadsAs(marking, read.Value))
+            Fail("a value's marking reads back as the value", text);
+    if (read.Value.Digits == 0)
+        return;
     const TEncoding e = EncodeValue(read.Value, std::nullopt);
     for (const TLayoutEncoding* layout : {&e.Four, &e.Five})
         if (const auto* code = std::get_if<TBandCode>(&layout->Code)) {
@@ -73,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckRun(args, input);
     CheckValue(input);
+    CheckMarking(input);
     return 0;
 }

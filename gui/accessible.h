@@ -15,11 +15,11 @@ enum class TState : std::uint32_t {
     Visible = 1u << 0,   // not hidden (a hidden control stays in the tree)
     Showing = 1u << 1,   // visible, and so is everything it lies in
     Sensitive = 1u << 2, // answers input
-    Focusable = 1u << 3,
-    Focused = 1u << 4,  // holds the keyboard focus; one node at a time
-    Selected = 1u << 5, // the chosen item of its list
-    Checked = 1u << 6,  // a push button whose choice is in force
-    Active = 1u << 7,   // the window is the one the desktop has made active
+    Focusable = 1u << 3, // the window, every list and every list item
+    Focused = 1u << 4,   // holds the keyboard focus; one node at a time
+    Selected = 1u << 5,  // the chosen item of its list
+    Checked = 1u << 6,   // a push button whose choice is in force
+    Active = 1u << 7,    // the window is the one the desktop has made active
 };
 
 class TStates {
@@ -47,17 +47,17 @@ struct TAccessibleItem {
     bool operator==(const TAccessibleItem&) const = default;
 };
 
-// What a control says about itself. The program keeps it current as its state changes;
-// the form reads it whenever it builds its tree.
+// What a control says about itself. The form's OnDescribe brings it up to date whenever the
+// tree is read; every member has a default, so designated initializers may leave any out.
 struct TAccessibility {
     TRole Role = TRole::Picture;
     bool InTree = true; // false for controls that only store pictures for others
-    std::string Name;
-    std::string Description;
+    std::string Name{};
+    std::string Description{};
     bool Clickable = false; // offers the action "click"
     bool Checked = false;
-    std::vector<TAccessibleItem> Items; // for a list: the items it shows, top to bottom
-    int SelectedItem = -1;              // index into Items; -1: none
+    std::vector<TAccessibleItem> Items{}; // for a list: the items it shows, top to bottom
+    int SelectedItem = -1;                // index into Items; -1: none
     bool operator==(const TAccessibility&) const = default;
 };
 
@@ -70,7 +70,7 @@ struct TNodeId {
 };
 
 // A node of the tree: the window, its controls in the tree (creation order), and the
-// items of each list.
+// items of each list. Exactly one node of a tree is Focused.
 struct TAccessibleNode {
     TNodeId Id;
     TRole Role = TRole::Window;
@@ -80,19 +80,31 @@ struct TAccessibleNode {
     TRect Bounds; // in the window's client, logical pixels
     bool Clickable = false;
     std::vector<TAccessibleNode> Children;
+    bool operator==(const TAccessibleNode&) const = default;
 };
 
-// Told by a form what changed in its tree, after each input's frame is taken, in the
-// order below; only while attached (TForm::AddListener), and not before the first frame.
+// Told by a form what changed in its tree since it last told (or since the listener was
+// attached, TForm::AddListener), after each frame (TForm::TakeFrame). Node by node in tree
+// order (the window, then each control followed by its items), each node's changes in the
+// order of the functions below, and the focus last, so that the node it lands on is
+// already current. A node stays the same node while it keeps its id and its bounds (item
+// i of a list that now shows another item in the same place); one whose bounds changed
+// is a new node, as is one that was not there before: neither is told changes of its own,
+// its parent's children changed. A listener is neither attached nor detached while being
+// told.
 class TAccessibleListener {
   public:
     virtual ~TAccessibleListener() = default;
-    // The keyboard focus moved to `to` from `from` (the window: TNodeId{}).
-    virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
-    // The set of children of `parent` changed (a list now shows other items).
+    // `parent` now has other children than before (a list shows more, fewer or other
+    // items); those that stay the same nodes are told their own changes.
     virtual void ChildrenChanged(TNodeId parent) = 0;
     virtual void NameChanged(TNodeId node, const std::string& before, const std::string& after) = 0;
     virtual void DescriptionChanged(TNodeId node, const std::string& before,
                                     const std::string& after) = 0;
+    // Also when a control shows or hides (Visible, Showing), for it and for its items.
     virtual void StatesChanged(TNodeId node, TStates before, TStates after) = 0;
+    // The keyboard focus moved to `to` from `from` (the window: TNodeId{}), also when `to`
+    // has the id of `from` but is a new node; the nodes that stay have been told their
+    // Focused state already.
+    virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
 };

@@ -3,7 +3,7 @@
 #include "gui/form.h"
 #include "gui/image.h"
 
-#include <map>
+#include <algorithm>
 
 namespace {
 
@@ -11,47 +11,91 @@ TRect Offset(const TRect& r, int dx, int dy) {
     return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
-TAccessibleNode ControlNode(const TImage& control, int index, TNodeId focus) {
+// Visible and Showing as the control is; the layer never disables a control.
+TStates ControlStates(const TImage& control) {
+    return TStates(TState::Sensitive)
+        .Set(TState::Visible, control.Visible())
+        .Set(TState::Showing, control.Visible());
+}
+
+TAccessibleNode ControlNode(const TImage& control, int index) {
     const TAccessibility& a = control.Accessibility;
-    TAccessibleNode node{{index, -1},          a.Role,      a.Name, a.Description, {},
-                         control.BoundsRect(), a.Clickable, {}};
-    node.States.Set(TState::Visible, control.Visible())
-        .Set(TState::Showing, control.Visible())
-        .Set(TState::Sensitive)
-        .Set(TState::Checked, a.Checked);
+    const TRect b = control.BoundsRect();
+    TAccessibleNode node{{index, -1}, a.Role,      a.Name, a.Description, ControlStates(control),
+                         b,           a.Clickable, {}};
+    node.States.Set(TState::Checked, a.Checked).Set(TState::Focusable, a.Role == TRole::List);
     for (int i = 0; i < static_cast<int>(a.Items.size()); ++i) {
         const TAccessibleItem& item = a.Items[static_cast<std::size_t>(i)];
-        const TRect b = control.BoundsRect();
         TAccessibleNode child{{index, i},
                               TRole::ListItem,
                               item.Name,
                               item.Description,
-                              {},
+                              ControlStates(control),
                               Offset(item.Bounds, b.Left, b.Top),
                               control.OnItemAction != nullptr,
                               {}};
-        child.States.Set(TState::Visible, control.Visible())
-            .Set(TState::Showing, control.Visible())
-            .Set(TState::Sensitive)
-            .Set(TState::Focusable)
-            .Set(TState::Selected, i == a.SelectedItem)
-            .Set(TState::Focused, child.Id == focus);
+        child.States.Set(TState::Focusable).Set(TState::Selected, i == a.SelectedItem);
         node.Children.push_back(std::move(child));
     }
     return node;
 }
 
-void Index(const TAccessibleNode& node, std::map<TNodeId, const TAccessibleNode*>& nodes) {
-    nodes[node.Id] = &node;
-    for (const TAccessibleNode& child : node.Children)
-        Index(child, nodes);
+TAccessibleNode* Find(TAccessibleNode& node, TNodeId id) {
+    if (node.Id == id)
+        return &node;
+    for (TAccessibleNode& child : node.Children)
+        if (TAccessibleNode* found = Find(child, id))
+            return found;
+    return nullptr;
 }
 
-TNodeId FocusOf(const std::map<TNodeId, const TAccessibleNode*>& nodes) {
-    for (const auto& [id, node] : nodes)
-        if (node->States.Has(TState::Focused))
-            return id;
-    return {};
+// The focus is where the form says, if that node is in the tree, showing and focusable;
+// anywhere else, the window holds it.
+void MarkFocus(TAccessibleNode& root, TNodeId focus) {
+    TAccessibleNode* node = Find(root, focus);
+    if (!node || !node->States.Has(TState::Showing) || !node->States.Has(TState::Focusable))
+        node = &root;
+    node->States.Set(TState::Focused);
+}
+
+const TAccessibleNode* Focused(const TAccessibleNode& node) {
+    if (node.States.Has(TState::Focused))
+        return &node;
+    for (const TAccessibleNode& child : node.Children)
+        if (const TAccessibleNode* focused = Focused(child))
+            return focused;
+    return nullptr;
+}
+
+// A node stays the same node while it keeps its id and its place.
+bool Same(const TAccessibleNode& a, const TAccessibleNode& b) {
+    return a.Id == b.Id && a.Bounds == b.Bounds;
+}
+
+bool SameChildren(const TAccessibleNode& a, const TAccessibleNode& b) {
+    return std::equal(a.Children.begin(), a.Children.end(), b.Children.begin(), b.Children.end(),
+                      Same);
+}
+
+// Tells what changed on `after`, the same node as `before`, then on its children that are
+// the same nodes; children are in the order of their ids in both trees.
+void TellNode(const TAccessibleNode& before, const TAccessibleNode& after,
+              TAccessibleListener& listener) {
+    if (!SameChildren(before, after))
+        listener.ChildrenChanged(after.Id);
+    if (before.Name != after.Name)
+        listener.NameChanged(after.Id, before.Name, after.Name);
+    if (before.Description != after.Description)
+        listener.DescriptionChanged(after.Id, before.Description, after.Description);
+    if (!(before.States == after.States))
+        listener.StatesChanged(after.Id, before.States, after.States);
+    auto was = before.Children.begin();
+    for (const TAccessibleNode& child : after.Children) {
+        while (was != before.Children.end() && was->Id < child.Id)
+            ++was;
+        if (was != before.Children.end() && Same(*was, child))
+            TellNode(*was, child, listener); // a new node is read anew, not told
+    }
 }
 
 } // namespace
@@ -65,34 +109,19 @@ TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*
         .Set(TState::Showing)
         .Set(TState::Sensitive)
         .Set(TState::Focusable)
-        .Set(TState::Active, form.Active())
-        .Set(TState::Focused, form.Focus() == TNodeId{});
+        .Set(TState::Active, form.Active());
     for (int i = 0; i < static_cast<int>(controls.size()); ++i)
         if (controls[static_cast<std::size_t>(i)]->Accessibility.InTree)
-            root.Children.push_back(
-                ControlNode(*controls[static_cast<std::size_t>(i)], i, form.Focus()));
+            root.Children.push_back(ControlNode(*controls[static_cast<std::size_t>(i)], i));
+    MarkFocus(root, form.Focus());
     return root;
 }
 
 void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
                  TAccessibleListener& listener) {
-    std::map<TNodeId, const TAccessibleNode*> was, is;
-    Index(before, was);
-    Index(after, is);
-    if (const TNodeId from = FocusOf(was), to = FocusOf(is); !(from == to))
-        listener.FocusMoved(from, to);
-    for (const auto& [id, node] : is) {
-        const auto old = was.find(id);
-        if (old == was.end())
-            continue;
-        const TAccessibleNode& o = *old->second;
-        if (o.Children.size() != node->Children.size())
-            listener.ChildrenChanged(id);
-        if (o.Name != node->Name)
-            listener.NameChanged(id, o.Name, node->Name);
-        if (o.Description != node->Description)
-            listener.DescriptionChanged(id, o.Description, node->Description);
-        if (!(o.States == node->States))
-            listener.StatesChanged(id, o.States, node->States);
-    }
+    TellNode(before, after, listener);
+    const TAccessibleNode* from = Focused(before);
+    const TAccessibleNode* to = Focused(after);
+    if (from && to && !Same(*from, *to))
+        listener.FocusMoved(from->Id, to->Id);
 }

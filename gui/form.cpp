@@ -213,9 +213,8 @@ TFrame TForm::TakeFrame() {
                  std::exchange(copied_, std::nullopt)};
     if (!listeners_.empty()) {
         TAccessibleNode now = AccessibleTree();
-        if (toldTree_)
-            for (TAccessibleListener* listener : listeners_)
-                TellChanges(*toldTree_, now, *listener);
+        for (TAccessibleListener* listener : listeners_)
+            TellChanges(*toldTree_, now, *listener);
         toldTree_ = std::move(now);
     }
     return frame;
@@ -242,9 +241,13 @@ void TForm::FocusItem(const TImage& control, int item) {
     focus_ = {static_cast<int>(it - controls_.begin()), item};
 }
 
-TAccessibleNode TForm::AccessibleTree() {
+void TForm::Describe() {
     if (OnDescribe)
         OnDescribe();
+}
+
+TAccessibleNode TForm::AccessibleTree() {
+    Describe();
     return BuildAccessibleTree(*this, controls_);
 }
 
@@ -252,6 +255,9 @@ void TForm::DoAction(TNodeId node) {
     if (node.Control < 0 || node.Control >= static_cast<int>(controls_.size()))
         return;
     TImage& control = *controls_[static_cast<std::size_t>(node.Control)];
+    Describe();
+    if (!control.Accessibility.InTree || !control.Visible())
+        return;
     if (node.Item < 0) {
         if (control.Accessibility.Clickable && control.OnClick)
             control.OnClick();
@@ -262,6 +268,8 @@ void TForm::DoAction(TNodeId node) {
 }
 
 void TForm::AddListener(TAccessibleListener& listener) {
+    if (listeners_.empty())
+        toldTree_ = AccessibleTree();
     listeners_.push_back(&listener);
 }
 

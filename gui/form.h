@@ -90,8 +90,9 @@ class TForm {
     void SetActive(bool active) { active_ = active; }
     bool Active() const { return active_; }
 
-    // The keyboard focus, as readers see it: on an item of a list control, or on the window
-    // itself while no control shows it.
+    // The keyboard focus, as readers see it: on item `item` of a list control (-1: on the
+    // list itself, on none of its items), or on the window itself while no control shows
+    // it. A focus on a node that is not in the tree or not showing is on the window.
     void FocusItem(const TImage& control, int item);
     void FocusWindow() { focus_ = {}; }
     TNodeId Focus() const { return focus_; }
@@ -99,11 +100,13 @@ class TForm {
     // The form as a tree: the window, its controls in the tree and their items, as their
     // Accessibility says now (OnDescribe runs first).
     TAccessibleNode AccessibleTree();
-    // Runs the action of a node: a control's OnClick, a list item's OnItemAction. A node
-    // without an action is ignored.
+    // Runs the action of a node as the tree shows it now (OnDescribe runs first): a
+    // clickable control's OnClick, a list item's OnItemAction with its index. A node
+    // without an action, one not in the tree and any node of a hidden control are ignored.
     void DoAction(TNodeId node);
-    // Listeners are told what changed in the tree after each frame; the form does not own
-    // them, and no work is done for the tree while none is attached.
+    // After each frame the listeners are told what changed in the tree since the last frame
+    // (since attaching, for the first frame after the first of them was attached); the form
+    // does not own them, and no work is done for the tree while none is attached.
     void AddListener(TAccessibleListener& listener);
     void RemoveListener(TAccessibleListener& listener);
 
@@ -129,6 +132,7 @@ class TForm {
 
   private:
     friend class TImage;
+    void Describe();
     void Add(TImage& control) { controls_.push_back(&control); }
     TImage* ControlAt(int x, int y) const;
     TRect ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }

@@ -33,6 +33,12 @@ TfmRes::TfmRes(TStartup startup) : TForm(374, 280), startup_(std::move(startup))
     Image9.OnClick = [this] { Image9Click(); };
     OnKeyDown = [this](TKey key, TShift shift) { FormKeyDown(key, shift); };
     OnRedraw = [this] { FormRedraw(); };
+    OnDescribe = [this] { FormDescribe(); };
+    Image2.OnItemAction = [this](int item) { Image2ItemAction(item); };
+    Image3.OnItemAction = [this](int item) { Image3ItemAction(item); };
+    Image4.OnItemAction = [this](int item) { Image4ItemAction(item); };
+    Image5.OnItemAction = [this](int item) { Image5ItemAction(item); };
+    Image6.OnItemAction = [this](int item) { Image6ItemAction(item); };
 }
 
 // The pictures the window is laid out with, before FormCreate runs. The stores are hidden
@@ -70,7 +76,7 @@ void TfmRes::FormCreate() {
 }
 
 void TfmRes::DrawBannerAndBox() {
-    if (startup_.ParamCount == 0)
+    if (ShowsBanner())
         DrawBanner(Image11.Canvas(), BannerFontName, startup_.Year);
     TCanvas& box = Image12.Canvas();
     box.Pen.Color = clBlack;

@@ -89,6 +89,12 @@ class TfmRes : public TForm {
     void Image9Click();
     void FormKeyDown(TKey key, TShift shift);
     void FormRedraw();
+    void FormDescribe();
+    void Image2ItemAction(int item);
+    void Image3ItemAction(int item);
+    void Image4ItemAction(int item);
+    void Image5ItemAction(int item);
+    void Image6ItemAction(int item);
 
     void LoadPictures();
     void DrawBannerAndBox();
@@ -103,12 +109,17 @@ class TfmRes : public TForm {
     void PaintBand(int position, int index);
     void CommandKey(TKey key);
     void MoveKeyFocus(TKey key);
+    void ShowKeyFocusAt(TChartRow to);
+    void DescribeChart(int position);
+    void SwatchAction(int position, int item);
     TChartRow FocusMovedBy(TKey key) const;
     int NeighbourChart(int position, int step) const;
     void KeepKeyFocusOnVisibleChart();
     void HideKeyFocus();
     void ShowKeyFocusMarker();
     TImage& ChartOf(int position) const { return *charts_[position - 1]; }
+    // The banner is drawn when the program was started without parameters.
+    bool ShowsBanner() const { return startup_.ParamCount == 0; }
 
     TStartup startup_;
     const std::array<TImage*, 5> charts_{&Image2, &Image3, &Image4, &Image5, &Image6}; // by band

@@ -51,13 +51,17 @@ void TfmRes::CommandKey(TKey key) {
     }
 }
 
-// A move runs the chart's own pointer handler with a position inside the row, so the
-// hover index, the label strip and what a click then does are exactly as for the pointer.
 // A hidden focus is only shown, where it rests (Home and End also take it to their row).
 void TfmRes::MoveKeyFocus(TKey key) {
     const TChartRow to = FocusMovedBy(key);
     if (KeyFocusState == TFocusState::Shown && to == KeyFocus)
         return;
+    ShowKeyFocusAt(to);
+}
+
+// Runs the chart's own pointer handler with a position inside the row, so the hover
+// index, the label strip and what a click then does are exactly as for the pointer.
+void TfmRes::ShowKeyFocusAt(TChartRow to) {
     KeyFocusState = TFocusState::Shown;
     KeyFocus = to;
     ChartOf(to.Position)

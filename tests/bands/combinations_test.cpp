@@ -1,8 +1,9 @@
-// Every band combination of both layouts, through the program's own decoding and encoding
-// in this one process.
+// Every band combination of both layouts, of three bands and of six, through the program's
+// own decoding and encoding in this one process.
 #include "bands/encode.h"
 #include "bands/run.h"
 #include "model/cp1252.h"
+#include "model/formatresistance.h"
 #include "model/resistor.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,82 @@ TEST(EveryCombination, CommandLineEncodesEachFourBandValue) {
         for (int c : k.colors)
             line += std::string(" ") + window[c];
         ASSERT_NE(r.Out.find(line + "\n"), std::string::npos) << value << "\n" << r.Out;
+    }
+}
+
+// The window's line for two digits and a multiplier, with the tolerance of three bands.
+std::string ThreeBandLine(int a, int b, int m) {
+    TResistor window = FourBandDefaults();
+    ApplySelection(window, 1, a);
+    ApplySelection(window, 2, b);
+    ApplySelection(window, 3, m);
+    return FormatResistance(Value(window)) + " Ohm   \u00B1 20%";
+}
+
+// Three bands are the four-band digits and multiplier with no tolerance band: the
+// window's number, +/- 20 %, E6. From the other end the multiplier is the first digit and
+// the first digit the multiplier.
+TEST(EveryCombination, ThreeBandsReadAsFourBandDigitsAtTwentyPercent) {
+    int readBothWays = 0;
+    for (int a : kFirstDigits)
+        for (int b : kDigits)
+            for (auto [m, exponent] : kMultipliers) {
+                const TRunResult r =
+                    RunBands({Typed(a, 0), Typed(b, 1), Typed(m, static_cast<std::size_t>(a))});
+                ASSERT_EQ(r.Status, 0) << r.Err;
+                ASSERT_EQ(FirstLine(r.Out), ThreeBandLine(a, b, m)) << r.Out;
+                ASSERT_NE(r.Out.find("\ntolerance series: E6 (\u00B1 20%) "), std::string::npos);
+                std::string reversed = "\nreversed: ";
+                if (m == a) {
+                    reversed += "the same bands";
+                } else if (m == Index(Gold) || m == Index(Silver) || m == Index(Black)) {
+                    reversed += "no code, " + std::string(ColorName[m]) + " is no first digit";
+                } else if (a > Index(Blue)) {
+                    reversed += "no code, " + std::string(ColorName[a]) + " is no multiplier";
+                } else {
+                    reversed += ThreeBandLine(m, b, a) + "\n";
+                    ++readBothWays;
+                }
+                ASSERT_NE(r.Out.find(reversed), std::string::npos) << r.Out;
+            }
+    // Every first digit but Purple, Grey and White multiplies, and every multiplier but
+    // Black, Gold and Silver leads: 6 * 6 pairs, without the 6 alike, for each middle band.
+    EXPECT_EQ(readBothWays, 10 * (6 * 6 - 6));
+}
+
+// Six bands are a five-band code and its temperature coefficient: the five-band line, and
+// the coefficient of the sixth colour.
+TEST(EveryCombination, SixBandsReadAsFiveBandsWithTheirCoefficient) {
+    const std::pair<TColorIndex, int> coefficients[] = {
+        {Black, 250}, {Brown, 100}, {Red, 50},   {Orange, 15}, {Yellow, 25},
+        {Green, 20},  {Blue, 10},   {Purple, 5}, {Grey, 1},
+    };
+    std::size_t next = 0;
+    for (const TCombination& k : AllCombinations(TLayout::FiveBand)) {
+        const auto [color, ppm] = coefficients[next++ % std::size(coefficients)];
+        std::vector<std::string> names;
+        for (int c : k.colors)
+            names.push_back(Typed(c, next));
+        names.push_back(Typed(Index(color), next));
+        const TRunResult r = RunBands({names.begin(), names.end()});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        ASSERT_EQ(FirstLine(r.Out), WindowLine(TLayout::FiveBand, k));
+        ASSERT_NE(r.Out.find("\ntemperature coefficient: " + std::to_string(ppm) + " ppm/K\n"),
+                  std::string::npos)
+            << r.Out;
+    }
+    // The other colours give none; the line lists those that do.
+    for (const char* bands :
+         {"Brown Black Black Brown Gold White", "Brown Black Black Brown Red Gold",
+          "Brown Black Black Brown Brown Silver"}) {
+        const TRunResult r = RunBands({bands});
+        EXPECT_EQ(r.Status, 2) << bands;
+        EXPECT_NE(r.Err.find("band 6 (temperature coefficient) does not take "), std::string::npos)
+            << r.Err;
+        EXPECT_NE(r.Err.find("; it takes Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, "
+                             "Grey; read from the other end it is no code either\n"),
+                  std::string::npos)
+            << r.Err;
     }
 }
 

@@ -1,6 +1,7 @@
 // Reading direction: which ends read as a code, and which reading is the likelier.
 #include "bands/colornames.h"
 #include "bands/direction.h"
+#include "bands/encode.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ std::string SideText(const std::variant<TReading, TRefusal>& side) {
 }
 
 using enum TDirection;
-using enum TLikelierBecause;
 
 TEST(Direction, ReadsEachEndAndWeighsTwoValidReadings) {
     const struct {
@@ -35,32 +35,33 @@ TEST(Direction, ReadsEachEndAndWeighsTwoValidReadings) {
         const char* asGiven;
         const char* reversed;
         std::optional<TDirection> likelier;
-        std::optional<TLikelierBecause> because;
     } cases[] = {
         // Gold and Silver only stand for a tolerance or a multiplier: one end is plain.
-        {"Brown Black Red Gold", "valid", "1:Gold", {}, {}},
-        {"Gold Red Black Brown", "1:Gold", "valid", {}, {}},
-        {"Gold White White Gold", "1:Gold", "1:Gold", {}, {}},
-        {"Brown Black Gold Brown", "valid", "2:Gold", {}, {}},
-        {"Brown Black Black Gold Silver", "valid", "1:Silver", {}, {}},
-        // A five-band code whose first band could also be a tolerance, and the other way
-        // round: 560 Ohm at 1 % is off E96, 100M at 0.5 % is on E192.
-        {"Green Blue Black Black Brown", "valid", "valid", Reversed, ToleranceSeries},
-        {"Brown Black Black Blue Green", "valid", "valid", AsGiven, ToleranceSeries},
-        // 23K is in no series; 120K is in E12, though not in E48 that 2 % calls for.
-        {"Red Orange Black Red Brown", "valid", "valid", Reversed, AnySeries},
-        {"Brown Red Orange Red", "valid", "valid", AsGiven, AnySeries},
-        // Both in their series; 0.5 % is a rarer tolerance than 1 %.
-        {"Brown Black Brown Brown Green", "valid", "valid", Reversed, CommonTolerance},
-        // 1K is in E3, 110 Ohm only from E24 on.
-        {"Brown Black Black Brown Brown", "valid", "valid", AsGiven, CoarserSeries},
-        {"Brown Black Brown Brown", "valid", "valid", AsGiven, CoarserSeries},
+        {"Brown Black Red Gold", "valid", "1:Gold", {}},
+        {"Gold Red Black Brown", "1:Gold", "valid", {}},
+        {"Gold White White Gold", "1:Gold", "1:Gold", {}},
+        {"Brown Black Gold Brown", "valid", "2:Gold", {}},
+        {"Brown Black Black Gold Silver", "valid", "1:Silver", {}},
+        // Only one value is in the series standard at its tolerance: 23K at 1 % is in
+        // neither E96 nor E24, 120K at 2 % is in E24; 12K at 2 % is, 2.3K at 1 % is not.
+        {"Red Orange Black Red Brown", "valid", "valid", Reversed},
+        {"Brown Red Orange Red", "valid", "valid", AsGiven},
+        // Both are: the colours do not decide. 560 Ohm and 220 Ohm at 1 % are E24 values,
+        // which 1 % parts are sold in too; 100M at 0.5 % and 10K at 2 % are in their series.
+        {"Green Blue Black Black Brown", "valid", "valid", {}},
+        {"Brown Black Black Blue Green", "valid", "valid", {}},
+        {"Red Red Black Black Brown", "valid", "valid", {}},
+        // Nor does a tighter tolerance or a coarser series: 1K at 0.5 % against 511 Ohm at
+        // 1 %, 1K (E3) against 110 Ohm (E24).
+        {"Brown Black Brown Brown Green", "valid", "valid", {}},
+        {"Brown Black Black Brown Brown", "valid", "valid", {}},
+        {"Brown Black Brown Brown", "valid", "valid", {}},
         // The same code from both ends, and two readings nothing tells apart.
-        {"Brown Red Red Brown", "valid", "valid", {}, {}},
-        {"Brown Brown Black Red", "valid", "valid", {}, {}},
+        {"Brown Red Red Brown", "valid", "valid", {}},
+        {"Brown Brown Black Red", "valid", "valid", {}},
         // Black leads no code; the multiplier refuses White; digits refuse Gold.
-        {"Brown Black Black White Black", "4:White", "1:Black", {}, {}},
-        {"Brown Gold Black Black Brown", "2:Gold", "valid", {}, {}},
+        {"Brown Black Black White Black", "4:White", "1:Black", {}},
+        {"Brown Gold Black Black Brown", "2:Gold", "valid", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bands);
@@ -68,8 +69,29 @@ TEST(Direction, ReadsEachEndAndWeighsTwoValidReadings) {
         EXPECT_EQ(SideText(check.AsGiven), c.asGiven);
         EXPECT_EQ(SideText(check.Reversed), c.reversed);
         EXPECT_EQ(check.Likelier, c.likelier);
-        EXPECT_EQ(check.Because, c.because);
     }
+}
+
+// Common parts must not be pointed the wrong way: of the E24 values from 110 Ohm to 820M,
+// no 1 % five-band code that also reads, otherwise, from the other end is called likelier
+// reversed.
+TEST(Direction, NoOnePercentPartOfAnE24ValueIsLikelierReversed) {
+    int readTwoWays = 0;
+    for (int exponent = 1; exponent <= 7; ++exponent)
+        for (int digits : SeriesValues(TSeries::E24)) {
+            const TDecimal value = MakeDecimal(static_cast<std::uint64_t>(digits), exponent);
+            if (value < MakeDecimal(110, 0) || value > MakeDecimal(820, 6))
+                continue;
+            const TBandCode code =
+                std::get<TBandCode>(Encode(value, TLayout::FiveBand, Index(TColorIndex::Brown)));
+            const TDirectionCheck check = CheckDirection(code);
+            const auto* reversed = std::get_if<TReading>(&check.Reversed);
+            if (!reversed || reversed->Code == code)
+                continue;
+            ++readTwoWays;
+            EXPECT_NE(check.Likelier, Reversed) << PlainText(value);
+        }
+    EXPECT_EQ(readTwoWays, 92);
 }
 
 TEST(Direction, ReversedReadingHoldsTheBandsInItsOrder) {

@@ -37,6 +37,9 @@ TEST(Process, ExitStatusesAndStreams) {
         {"--version 2>/dev/null", 0, "ohmerly-bands 1."},
         {"gold white white gold 2>&1 >/dev/null", 2, "ohmerly-bands: band 1 (first digit)"},
         {"--nonsense 2>&1 >/dev/null", 2, "ohmerly-bands: unknown option \"--nonsense\""},
+        {"brown black red 2>/dev/null", 0, "1K Ohm   \xC2\xB1 20%\n"},
+        {"--smd 47R 2>/dev/null", 0, "47 Ohm\n"},
+        {"--smd xyz 2>&1 >/dev/null", 2, "ohmerly-bands: \"xyz\" is no SMD marking; "},
         // Output that cannot be written is a failure, said on standard error.
         {"4k7 2>&1 >/dev/full", 1, "ohmerly-bands: cannot write the output\n"},
     };

@@ -1,20 +1,10 @@
 // The command line: what each kind of argument prints, in text and in JSON, and the one
 // line and status of each wrong one.
-#include "bands/run.h"
+#include "tests/bands/runline.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-TRunResult RunLine(const std::string& line) {
-    std::istringstream words(line);
-    std::vector<std::string> args;
-    for (std::string w; words >> w;)
-        args.push_back(w);
-    return RunBands({args.begin(), args.end()});
-}
 
 TEST(CommandLine, DecodesWithRangeSeriesAndTheOtherEnd) {
     const TRunResult r = RunLine("brown BLACK Red gold");
@@ -25,8 +15,24 @@ TEST(CommandLine, DecodesWithRangeSeriesAndTheOtherEnd) {
                      "range: 950 Ohm \u2026 1.05K Ohm\n"
                      "series: E3 E6 E12 E24 E48 E96 E192\n"
                      "tolerance series: E24 (\u00B1 5%) holds it\n"
-                     "reversed: no code; band 1 (first digit) does not take Gold; it takes "
-                     "Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White\n");
+                     "reversed: no code, Gold is no first digit\n");
+}
+
+// The end that is no code says why in a few words, whichever band refuses.
+TEST(CommandLine, TheOtherEndSaysInAFewWordsWhyItIsNoCode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Brown Black Red Gold", "reversed: no code, Gold is no first digit\n"},
+        {"Brown Black Gold Brown", "reversed: no code, Gold is no second digit\n"},
+        {"Brown White Black Black Brown", "reversed: no code, White is no multiplier\n"},
+        {"Orange Black Black Black Brown", "reversed: no code, Orange is no tolerance\n"},
+        {"Brown Orange Black Black Orange",
+         "reading: reversed; as given no code, Orange is no tolerance\n"},
+    };
+    for (auto [bands, line] : cases) {
+        const TRunResult r = RunLine(bands);
+        EXPECT_EQ(r.Status, 0) << bands;
+        EXPECT_NE(r.Out.find(line), std::string::npos) << bands << "\n" << r.Out;
+    }
 }
 
 TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
@@ -36,15 +42,34 @@ TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
                      "bands: Green Blue Black Black Brown\n"
                      "range: 554.4 Ohm \u2026 565.6 Ohm\n"
                      "series: E12 E24\n"
-                     "tolerance series: E96 (\u00B1 1%) does not hold it\n"
+                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
                      "reversed: 100M Ohm   \u00B1 0.5%\n"
                      "reversed bands: Brown Black Black Blue Green\n"
                      "reversed range: 99.5M Ohm \u2026 100.5M Ohm\n"
                      "reversed series: E3 E6 E12 E24 E48 E96 E192\n"
                      "reversed tolerance series: E192 (\u00B1 0.5%) holds it\n"
                      "warning: the bands read as a valid code from both ends\n"
-                     "likelier: reversed: only its value is in the series its tolerance "
-                     "calls for\n");
+                     "likelier: neither, the colours do not decide; on the part, the "
+                     "tolerance band stands apart from the others and the first band is nearer "
+                     "its end\n");
+}
+
+TEST(CommandLine, NamesTheLikelierReadingWhenOnlyItIsInItsSeries) {
+    const TRunResult r = RunLine("Red Orange Black Red Brown");
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_NE(r.Out.find("tolerance series: E96 or E24 (\u00B1 1%) does not hold it\n"
+                         "reversed: 120K Ohm   \u00B1 2%\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("reversed tolerance series: E48 or E24 (\u00B1 2%) holds it\n"
+                         "warning: the bands read as a valid code from both ends\n"
+                         "likelier: reversed: only its value is in the series its tolerance "
+                         "calls for\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(RunLine("--json Red Orange Black Red Brown")
+                  .Out.find(R"("likelier":"reversed","likelier_because":"tolerance series"})"),
+              std::string::npos);
 }
 
 TEST(CommandLine, BandsThatReadAlikeFromBothEndsNeedNoWarning) {
@@ -54,7 +79,7 @@ TEST(CommandLine, BandsThatReadAlikeFromBothEndsNeedNoWarning) {
                      "bands: Brown Red Red Brown\n"
                      "range: 1.188K Ohm \u2026 1.212K Ohm\n"
                      "series: E12 E24 E192\n"
-                     "tolerance series: E96 (\u00B1 1%) does not hold it\n"
+                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
                      "reversed: the same bands; both ends read alike\n");
     EXPECT_NE(RunLine("--json Brown Red Red Brown").Out.find(R"("same_both_ways":true)"),
               std::string::npos);
@@ -64,8 +89,7 @@ TEST(CommandLine, PrintsTheReversedReadingWhenOnlyItIsACode) {
     const TRunResult r = RunLine("gold red black brown");
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Out, "1K Ohm   \u00B1 5%\n"
-                     "reading: reversed; as given, band 1 (first digit) does not take Gold; it "
-                     "takes Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White\n"
+                     "reading: reversed; as given no code, Gold is no first digit\n"
                      "bands: Brown Black Red Gold\n"
                      "range: 950 Ohm \u2026 1.05K Ohm\n"
                      "series: E3 E6 E12 E24 E48 E96 E192\n"
@@ -82,8 +106,22 @@ TEST(CommandLine, EncodesBothLayoutsWithNearestValuesOffTheSeries) {
                      "four-band tolerance series: E24 (\u00B1 5%) holds it\n"
                      "five-band: Yellow Purple Black Brown Brown\n"
                      "five-band result: 4.7K Ohm   \u00B1 1%\n"
-                     "five-band tolerance series: E96 (\u00B1 1%) does not hold it\n"
-                     "five-band nearest: 4.64K Ohm below, 4.75K Ohm above\n");
+                     "five-band tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "smd: 472, 4701\n");
+}
+
+// The nearest values come from every series standard at the tolerance, and only for a
+// layout that has a code for the value.
+TEST(CommandLine, NearestValuesFromBothSeriesWhereTheLayoutHasACode) {
+    const TRunResult r = RunLine("4.71k");
+    EXPECT_NE(r.Out.find("five-band tolerance series: E96 or E24 (\u00B1 1%) does not hold it\n"
+                         "five-band nearest: 4.7K Ohm below, 4.75K Ohm above\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_EQ(r.Out.find("four-band nearest"), std::string::npos) << r.Out;
+    EXPECT_EQ(RunLine("4701").Out.find("nearest"), std::string::npos);
+    EXPECT_NE(RunLine("--json 4701").Out.find(R"("in_tolerance_series":false,"nearest":null)"),
+              std::string::npos);
 }
 
 TEST(CommandLine, SaysWhyALayoutHasNoCode) {
@@ -128,7 +166,8 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("range":{"low":990,"high":1010,"text":"990 Ohm )"
               "\u2026"
               R"( 1.01K Ohm"},"series":["E3","E6","E12","E24","E48","E96","E192"],)"
-              R"("tolerance_series":"E96","in_tolerance_series":true},)"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true},)"
               R"("reversed":{"valid":true,"bands":["Brown","Brown","Black","Black","Brown"],)"
               R"("result":"110 Ohm   )"
               "\u00B1"
@@ -136,20 +175,26 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("range":{"low":108.9,"high":111.1,"text":"108.9 Ohm )"
               "\u2026"
               R"( 111.1 Ohm"},"series":["E24","E48","E96","E192"],)"
-              R"("tolerance_series":"E96","in_tolerance_series":true},)"
-              R"("both_valid":true,"same_both_ways":false,"likelier":"as given",)"
-              R"("likelier_because":"coarser series"})"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true},)"
+              R"("both_valid":true,"same_both_ways":false,"likelier":null,)"
+              R"("likelier_because":null})"
               "\n");
     EXPECT_EQ(RunLine("--json 0R47").Out,
-              R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"series":["E3","E6","E12","E24","E192"],)"
+              R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"read_with_milli":false,)"
+              R"("series":["E3","E6","E12","E24","E192"],"below_least_band_code":false,)"
               R"("four_band":{"code":true,"bands":["Yellow","Purple","Silver","Gold"],)"
               R"("result":"0.47 Ohm   )"
               "\u00B1"
-              R"( 5%","tolerance_percent":5,"tolerance_series":"E24","in_tolerance_series":true,)"
-              R"("nearest":null},)"
+              R"( 5%","tolerance_percent":5,"tolerance_series":"E24",)"
+              R"("tolerance_series_also":[],"in_tolerance_series":true,"nearest":null},)"
               R"("five_band":{"code":false,"why":"too small","tolerance_percent":1,)"
-              R"("tolerance_series":"E96","in_tolerance_series":false,)"
-              R"("nearest":{"below":0.464,"above":0.475}}})"
+              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
+              R"("in_tolerance_series":true,"nearest":null},)"
+              R"("smd":["R47","R470"],"as_marking":{"marking":"0R47","ambiguous":false,)"
+              R"("readings":[{"ohms":0.47,"text":"0.47 Ohm","form":"four digits",)"
+              R"("kind":"four characters, R as the decimal point","tolerance_percent":null,)"
+              R"("series":["E3","E6","E12","E24","E192"]}]}})"
               "\n");
 }
 
@@ -169,6 +214,17 @@ TEST(CommandLine, ErrorLineQuotesTheArgumentOnOneLine) {
          "ohmerly-bands: \"4k\\x7F\" is not a resistance value; write it as 4700, "
          "4.7k, 4k7, 0R47 or 2.2 Ohm\n"},
         {{"--\tx"}, "ohmerly-bands: unknown option \"--\\x09x\"; try --help\n"},
+        // A C1 control in UTF-8 (U+009B, which terminals take as the start of a control
+        // sequence), a stray continuation byte and valid UTF-8 alike: every byte outside
+        // printable ASCII.
+        {{"red", "red", "red",
+          "\xC2\x9B"
+          "31m"},
+         "ohmerly-bands: unknown colour \"\\xC2\\x9B31m\"; try --help\n"},
+        {{"\x80red", "red", "red", "gold"},
+         "ohmerly-bands: unknown colour \"\\x80red\"; try --help\n"},
+        {{"r\xC3\xB6t", "red", "red", "gold"},
+         "ohmerly-bands: unknown colour \"r\\xC3\\xB6t\"; try --help\n"},
     };
     for (const auto& [args, err] : cases) {
         const TRunResult r = RunBands(args);
@@ -190,6 +246,11 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
                             "Silver"),
               std::string::npos);
     EXPECT_NE(help.Out.find("1 2 0.5 0.25 0.1 0.05 5 10"), std::string::npos);
+    EXPECT_NE(help.Out.find("                 Black 250, Brown 100, Red 50, Orange 15, Yellow 25, "
+                            "Green 20,\n                 Blue 10, Purple 5, Grey 1.\n"),
+              std::string::npos)
+        << help.Out;
+    EXPECT_NE(help.Out.find("  --smd MARKING  "), std::string::npos);
     const TRunResult version = RunLine("--version");
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out.rfind("ohmerly-bands ", 0), 0u);
@@ -198,11 +259,13 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
 
 TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "ohmerly-bands: give 4 or 5 colours, or one value; try --help\n"},
-        {"--json", "ohmerly-bands: give 4 or 5 colours, or one value; try --help\n"},
-        {"red black", "ohmerly-bands: give 4 or 5 colours, or one value; got 2 colours\n"},
-        {"red black red black red black",
-         "ohmerly-bands: give 4 or 5 colours, or one value; got 6 colours\n"},
+        {"", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, one value, or --smd MARKING; try "
+             "--help\n"},
+        {"--json", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, one value, or --smd MARKING; "
+                   "try --help\n"},
+        {"red black", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 2 colours\n"},
+        {"red black red black red black red",
+         "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 7 colours\n"},
         {"pink red black gold", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
         {"red red red pink", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
         {"--color red red red gold", "ohmerly-bands: unknown option \"--color\"; try --help\n"},
@@ -215,7 +278,6 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
          "ohmerly-bands: --tolerance is for a value; colours carry their own tolerance band\n"},
         {"4.7.1k", "ohmerly-bands: \"4.7.1k\" is not a resistance value; write it as 4700, "
                    "4.7k, 4k7, 0R47 or 2.2 Ohm\n"},
-        {"0", "ohmerly-bands: \"0\" is zero; band codes show values above 0\n"},
         {"gold white white gold",
          "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
          "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
@@ -227,6 +289,39 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         {"red red red black",
          "ohmerly-bands: band 4 (tolerance) does not take Black; it takes Brown, Red, Green, "
          "Blue, Purple, Grey, Gold, Silver; read from the other end it is no code either\n"},
+        {"gold red black",
+         "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
+         "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
+         "code either\n"},
+        {"red", "ohmerly-bands: one band alone is a zero-ohm link, which is Black, not Red\n"},
+        {"--tolerance 20 4k7",
+         "ohmerly-bands: no tolerance band is \"20\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"--tolerance=5k 4k7",
+         "ohmerly-bands: no tolerance band is \"5k\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"0 --tolerance 5",
+         "ohmerly-bands: --tolerance is for the codes of a value; a zero-ohm link has none\n"},
+        {"01C", "ohmerly-bands: \"01C\" is an SMD marking, not a resistance value; --smd 01C "
+                "reads it as 10K Ohm\n"},
+        {"--smd", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
+        {"--smd xyz", "ohmerly-bands: \"xyz\" is no SMD marking; the markings are three digits "
+                      "(103), four digits (1002), either with R as the decimal point (4R7, "
+                      "49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link\n"},
+        {"--smd=012", "ohmerly-bands: \"012\" is no SMD marking; the markings are three digits "
+                      "(103), four digits (1002), either with R as the decimal point (4R7, "
+                      "49R9), EIA-96 (01C), and 0, 00, 000 or 0000 for a zero-ohm link\n"},
+        {"--smd 103 4k7",
+         "ohmerly-bands: --smd reads a marking alone; \"4k7\" is one argument too many\n"},
+        {"--smd 103 --tolerance 5",
+         "ohmerly-bands: --tolerance is for a value; a marking carries its own\n"},
+        // An option's value that looks like an option is one the user left out.
+        {"--tolerance --json 4k7",
+         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"4k7 --tolerance -5",
+         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"--smd --json", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
+        // After "--" every argument is an operand.
+        {"-- -5", "ohmerly-bands: unknown colour \"-5\"; try --help\n"},
+        {"-- --help", "ohmerly-bands: unknown colour \"--help\"; try --help\n"},
     };
     for (auto [line, err] : cases) {
         SCOPED_TRACE(line);
@@ -235,6 +330,63 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         EXPECT_EQ(r.Out, "");
         EXPECT_EQ(r.Err, err);
     }
+}
+
+// m is milli and M mega; a value read with m says so, and one below what band codes reach
+// says there is none.
+TEST(CommandLine, MilliohmsAreReadWithLowerCaseMAndSaySo) {
+    const TRunResult milli = RunBands({"10 m\xCE\xA9"});
+    EXPECT_EQ(milli.Status, 0);
+    EXPECT_EQ(milli.Out.rfind("value: 0.01 Ohm\n"
+                              "note: m is milli, M is mega\n"
+                              "series: E3 E6 E12 E24 E48 E96 E192\n"
+                              "band codes: none below 0.1 Ohm\n"
+                              "four-band: none, too small\n",
+                              0),
+              0u)
+        << milli.Out;
+    EXPECT_EQ(RunBands({"10 M\xCE\xA9"}).Out.rfind("value: 10M Ohm\nseries: ", 0), 0u);
+    EXPECT_EQ(RunLine("4.7meg").Out.rfind("value: 4.7M Ohm\nseries: ", 0), 0u);
+    // 100 mOhm is the least value with a band code.
+    const TRunResult least = RunLine("100m");
+    EXPECT_NE(least.Out.find("note: m is milli, M is mega\n"), std::string::npos);
+    EXPECT_NE(least.Out.find("four-band: Brown Black Silver Gold\n"), std::string::npos);
+    EXPECT_EQ(least.Out.find("band codes"), std::string::npos) << least.Out;
+    EXPECT_NE(RunLine("99m").Out.find("band codes: none below 0.1 Ohm\n"), std::string::npos);
+    EXPECT_EQ(
+        RunLine("--json 2m2")
+            .Out.rfind(R"({"value":{"ohms":0.0022,"text":"0.0022 Ohm"},"read_with_milli":true,)"
+                       R"("series":["E3","E6","E12","E24"],"below_least_band_code":true,)",
+                       0),
+        0u);
+}
+
+// A tolerance is a number: 5.0 and 05 are 5, with or without a percent sign.
+TEST(CommandLine, ToleranceIsReadAsANumber) {
+    for (const char* line : {"--tolerance 5.0 4k7", "--tolerance 05 4k7", "--tolerance=5.00% 4k7",
+                             "4k7 --tolerance 0005"}) {
+        const TRunResult r = RunLine(line);
+        EXPECT_EQ(r.Status, 0) << line << ": " << r.Err;
+        EXPECT_NE(r.Out.find("five-band: Yellow Purple Black Brown Gold\n"), std::string::npos)
+            << line;
+    }
+    EXPECT_NE(
+        RunLine("--tolerance .5 4k7").Out.find("five-band: Yellow Purple Black Brown Green\n"),
+        std::string::npos);
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    EXPECT_EQ(RunLine("--json -- 4k7").Out, RunLine("--json 4k7").Out);
+    EXPECT_EQ(RunLine("-- brown black red gold").Out, RunLine("brown black red gold").Out);
+}
+
+// One argument, as a shell passes a quoted text, may hold the colours between blanks.
+TEST(CommandLine, OneArgumentMayHoldAllTheColours) {
+    const std::string expected = RunLine("brown black red gold").Out;
+    EXPECT_EQ(RunBands({"brown black red gold"}).Out, expected);
+    EXPECT_EQ(RunBands({" brown  black red gold "}).Out, expected);
+    EXPECT_EQ(RunBands({"brown black", "red", "gold"}).Out, expected);
+    EXPECT_EQ(RunBands({"black"}).Status, 0);
 }
 
 } // namespace

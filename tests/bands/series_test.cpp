@@ -104,13 +104,36 @@ TEST(Series, ValuesBelongInEveryDecade) {
 
 TEST(Series, ToleranceCallsForItsSeries) {
     const std::pair<TDecimal, TSeries> cases[] = {
-        {MakeDecimal(10, 0), TSeries::E24},  {MakeDecimal(5, 0), TSeries::E24},
-        {MakeDecimal(2, 0), TSeries::E48},   {MakeDecimal(1, 0), TSeries::E96},
-        {MakeDecimal(5, -1), TSeries::E192}, {MakeDecimal(25, -2), TSeries::E192},
-        {MakeDecimal(1, -1), TSeries::E192}, {MakeDecimal(5, -2), TSeries::E192},
+        {MakeDecimal(20, 0), TSeries::E6},    {MakeDecimal(10, 0), TSeries::E12},
+        {MakeDecimal(5, 0), TSeries::E24},    {MakeDecimal(2, 0), TSeries::E48},
+        {MakeDecimal(1, 0), TSeries::E96},    {MakeDecimal(5, -1), TSeries::E192},
+        {MakeDecimal(25, -2), TSeries::E192}, {MakeDecimal(1, -1), TSeries::E192},
+        {MakeDecimal(5, -2), TSeries::E192},
     };
     for (auto [percent, series] : cases)
         EXPECT_EQ(SeriesForTolerance(percent), series) << PlainText(percent);
+}
+
+// At 2 % and 1 % the E24 values are standard too; a value either series holds is in.
+TEST(Series, TwoAndOnePercentAlsoTakeE24) {
+    const struct {
+        TDecimal percent;
+        std::vector<TSeries> standard;
+    } cases[] = {
+        {MakeDecimal(20, 0), {TSeries::E6}},
+        {MakeDecimal(10, 0), {TSeries::E12}},
+        {MakeDecimal(5, 0), {TSeries::E24}},
+        {MakeDecimal(2, 0), {TSeries::E48, TSeries::E24}},
+        {MakeDecimal(1, 0), {TSeries::E96, TSeries::E24}},
+        {MakeDecimal(5, -1), {TSeries::E192}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StandardSeries(c.percent), c.standard) << PlainText(c.percent);
+    const TDecimal one = MakeDecimal(1, 0);
+    EXPECT_TRUE(SeriesFitOf(MakeDecimal(47, 2), one).InCalled);                 // E24
+    EXPECT_TRUE(SeriesFitOf(MakeDecimal(475, 1), one).InCalled);                // E96
+    EXPECT_FALSE(SeriesFitOf(MakeDecimal(4701, 0), one).InCalled);              // neither
+    EXPECT_FALSE(SeriesFitOf(MakeDecimal(43, 2), MakeDecimal(5, -1)).InCalled); // E24 alone
 }
 
 TEST(Series, NearestValuesLieStrictlyAroundAndCrossDecades) {
@@ -133,6 +156,17 @@ TEST(Series, NearestValuesLieStrictlyAroundAndCrossDecades) {
         EXPECT_EQ(n.Below, c.below) << PlainText(n.Below);
         EXPECT_EQ(n.Above, c.above) << PlainText(n.Above);
     }
+}
+
+// Of two series, the nearer value on each side, whichever series gives it.
+TEST(Series, NearestOfTwoSeriesTakesTheNearerOnEachSide) {
+    const std::vector<TSeries> both = {TSeries::E96, TSeries::E24};
+    EXPECT_EQ(NearestInSeries(both, MakeDecimal(4701, 0)),
+              (TNeighbours{MakeDecimal(47, 2), MakeDecimal(475, 1)}));
+    EXPECT_EQ(NearestInSeries(both, MakeDecimal(4699, 0)),
+              (TNeighbours{MakeDecimal(464, 1), MakeDecimal(47, 2)}));
+    EXPECT_EQ(NearestInSeries(both, MakeDecimal(99, 0)),
+              (TNeighbours{MakeDecimal(976, -1), MakeDecimal(1, 2)}));
 }
 
 } // namespace

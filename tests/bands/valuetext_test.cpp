@@ -25,7 +25,6 @@ TEST(ValueText, ReadsTheUsualFormsExactly) {
         {".47", 47, -2},
         {"47R", 47, 0},
         {"1M", 1, 6},
-        {"1m", 1, 6},
         {"4M7", 47, 5},
         {"2G2", 22, 8},
         {"1g", 1, 9},
@@ -46,7 +45,71 @@ TEST(ValueText, ReadsTheUsualFormsExactly) {
         const TValueText read = ReadValueText(c.text);
         EXPECT_EQ(read.Error, "");
         EXPECT_EQ(read.Value, (TDecimal{c.digits, c.exponent}));
+        EXPECT_EQ(read.Letter, TScaleLetter::Other);
     }
+}
+
+// m is milli and M mega, as SI writes them; "meg" is mega too. A value read with m says so.
+TEST(ValueText, LowerCaseMIsMilliAndUpperCaseMOrMegIsMega) {
+    const struct {
+        const char* text;
+        TDecimal value;
+        TScaleLetter letter;
+    } cases[] = {
+        {"10 m\xCE\xA9", MakeDecimal(1, -2), TScaleLetter::Milli},
+        {"10 mOhm", MakeDecimal(1, -2), TScaleLetter::Milli},
+        {"10mohms", MakeDecimal(1, -2), TScaleLetter::Milli},
+        {"2m2", MakeDecimal(22, -4), TScaleLetter::Milli},
+        {"100m", MakeDecimal(1, -1), TScaleLetter::Milli},
+        {"1m", MakeDecimal(1, -3), TScaleLetter::Milli},
+        {"10 M\xCE\xA9", MakeDecimal(1, 7), TScaleLetter::Other},
+        {"10 MOhm", MakeDecimal(1, 7), TScaleLetter::Other},
+        {"2M2", MakeDecimal(22, 5), TScaleLetter::Other},
+        {"4.7meg", MakeDecimal(47, 5), TScaleLetter::Other},
+        {"4.7 MEG", MakeDecimal(47, 5), TScaleLetter::Other},
+        {"1 Meg Ohm", MakeDecimal(1, 6), TScaleLetter::Other},
+        {"1megohm", MakeDecimal(1, 6), TScaleLetter::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TValueText read = ReadValueText(c.text);
+        EXPECT_EQ(read.Error, "");
+        EXPECT_EQ(read.Value, c.value);
+        EXPECT_EQ(read.Letter, c.letter);
+    }
+    for (const char* refused : {"4meg7", "4.7megk", "meg", "4.7 m m", "4m7k"})
+        EXPECT_NE(ReadValueText(refused).Error, "") << refused;
+}
+
+// Zero is a value: a zero-ohm link.
+TEST(ValueText, ZeroIsAValue) {
+    for (const char* zero : {"0", "0.00", "0R0", "000", "0 Ohm", "0k"}) {
+        const TValueText read = ReadValueText(zero);
+        EXPECT_EQ(read.Error, "") << zero;
+        EXPECT_EQ(read.Value, TDecimal{}) << zero;
+    }
+}
+
+// Plain decimals, as a tolerance is written: 5, 5.0 and 05 are the same number.
+TEST(ValueText, PlainDecimalsHaveDigitsAndOnePointAlone) {
+    const std::pair<const char*, std::optional<TDecimal>> cases[] = {
+        {"5", MakeDecimal(5, 0)},
+        {"5.0", MakeDecimal(5, 0)},
+        {"05", MakeDecimal(5, 0)},
+        {".5", MakeDecimal(5, -1)},
+        {"0.25", MakeDecimal(25, -2)},
+        {"5.", MakeDecimal(5, 0)},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"5%", std::nullopt},
+        {"5k", std::nullopt},
+        {" 5", std::nullopt},
+        {"5.0.0", std::nullopt},
+        {"-5", std::nullopt},
+        {"1234567890123456789", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ReadDecimal(text), value) << text;
 }
 
 TEST(ValueText, RefusesWithOneLineThatQuotesTheText) {
@@ -67,9 +130,6 @@ TEST(ValueText, RefusesWithOneLineThatQuotesTheText) {
         "abc",
         "4x",
         "4.7 kk",
-        "0",
-        "0.00",
-        "0R0",
         "1234567890123456789",
         std::string(65, '1'),
     };
