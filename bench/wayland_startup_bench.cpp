@@ -36,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr char kAppId[] = "org.example.brenlow.ohmerly";
+constexpr char kAppId[] = OHMERLY_APP_ID;
 
 std::vector<std::string>& Compared() {
     static std::vector<std::string> paths;

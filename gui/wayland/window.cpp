@@ -13,9 +13,6 @@
 
 namespace {
 
-// The app id that the desktop file is named by, so that the desktop shows its icon.
-constexpr char kAppId[] = "org.example.brenlow.ohmerly";
-
 int Floor(double v) {
     return static_cast<int>(std::floor(v));
 }
@@ -46,7 +43,9 @@ TWindow::TWindow(TConnection& connection, TForm& form, TEventLoop& loop)
       caption_(Utf8FromCp1252(form.Caption)), scale_(form.Scale()) {
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
-    toplevel_ = std::make_unique<TToplevel>(connection.Globals(), surface_, caption_, kAppId);
+    // The app id is the one the desktop file is named by, so that the desktop shows its icon.
+    toplevel_ =
+        std::make_unique<TToplevel>(connection.Globals(), surface_, caption_, OHMERLY_APP_ID);
     toplevel_->OnConfigure = [this](const TConfigure& c) { Configure(c); };
     toplevel_->OnClose = [this] {
         form_.Close();

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 // Long enough for a slow machine; a healthy run takes a small part of it.
 constexpr auto kPatience = 10s;
-constexpr char kAppId[] = "org.example.brenlow.ohmerly";
+constexpr char kAppId[] = OHMERLY_APP_ID;
 constexpr std::uint32_t kLeftButton = 0x110; // evdev's BTN_LEFT
 
 inline THeadlessWindow HeadlessAt(int scale) {
