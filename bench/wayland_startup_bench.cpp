@@ -9,11 +9,12 @@
 // every program once, in an order that rotates from round to round; the figures are
 // medians over the rounds. `--compare=PATH[,PATH...]` adds other builds of the program.
 //
-// The hover and the click are timed from the virtual pointer's frame until a capture
-// (grim) of the window shows the change: captures take 8 to 12 ms, so these figures are
-// an upper bound with that resolution, for comparing builds, not the program's own cost.
+// The hover and the click are timed from the virtual pointer's frame until sway has drawn
+// the change: the program's work, its frame, and the compositor's next repaint, which
+// comes with the headless output's 60 Hz; program_cpu_us is the program's own CPU time.
 #include <benchmark/benchmark.h>
 
+#include "tests/support/wayland/damagewatch.h"
 #include "tests/support/wayland/sway.h"
 #include "tests/support/wayland/virtualpointer.h"
 
@@ -29,6 +30,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,9 +178,9 @@ void StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartUpToFirstFrame)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // A pointer move onto a swatch (hover: the label strip changes) or a press and release on
-// one (click: a band and the result change), timed until a capture shows the change. The
-// moves alternate between two swatches and the clicks between two colours, so that every
-// one changes the window.
+// one (click: a band and the result change), timed until sway has drawn a frame in which
+// the window's top changed (screen copy with damage). The moves alternate between two
+// swatches and the clicks between two colours, so that every one changes the window.
 void PointerToChange(benchmark::State& state, bool click) {
     TSway sway(1, kAppId);
     if (sway.Socket().empty())
@@ -192,23 +194,31 @@ void PointerToChange(benchmark::State& state, bool click) {
     if (!place || pointer.Failed())
         return state.SkipWithError("no window or no pointer");
     std::this_thread::sleep_for(300ms);
-    // Only the strip and the charts: the cursor, at the pointer, stays out of it.
-    const TPlace watched{place->x, place->y, place->width, 78};
-    TBitmap before = sway.Capture(watched);
-    const auto changed = [&](Clock::time_point since) {
-        TBitmap now = sway.Capture(watched);
-        while (now == before && Clock::now() < since + 10s)
-            now = sway.Capture(watched);
-        before = now;
+    // The label strip and the resistor: the cursor, at the pointer, stays below them.
+    TDamageWatch watch(sway.Socket(), place->x, place->y, place->width, 78);
+    if (watch.Failed())
+        return state.SkipWithError("no screen copy");
+    const auto swatch = [&](int row) {
+        return std::pair{place->x + 71 + 7, place->y + 80 + row * 15 + 7};
     };
-    int row = 1;
+    // The pointer enters and both labels are drawn once before the timing: the cursor's
+    // theme and the glyphs are loaded then.
+    for (int row : {1, 6}) {
+        watch.Arm();
+        pointer.MoveTo(swatch(row).first, swatch(row).second);
+        watch.Changed(Clock::now() + 10s);
+    }
+    int row = 6;
+    const double cpuBefore = CpuMs(child.Pid());
     for (auto _ : state) {
         row = 7 - row; // Brown and Blue in the first chart, in turn
-        const int x = place->x + 71 + 7, y = place->y + 80 + row * 15 + 7;
+        const auto [x, y] = swatch(row);
         if (click) { // the hover is not timed
+            watch.Arm();
             pointer.MoveTo(x, y);
-            changed(Clock::now());
+            watch.Changed(Clock::now() + 10s);
         }
+        watch.Arm();
         const auto start = Clock::now();
         if (click) {
             pointer.Press(0x110);
@@ -216,10 +226,14 @@ void PointerToChange(benchmark::State& state, bool click) {
         } else {
             pointer.MoveTo(x, y);
         }
-        changed(start);
+        if (!watch.Changed(start + 10s))
+            return state.SkipWithError("the window did not change");
         const std::chrono::duration<double> took = Clock::now() - start;
         state.SetIterationTime(took.count());
     }
+    // The program's own CPU time for each (for a click, with the hover before it).
+    state.counters["program_cpu_us"] =
+        (CpuMs(child.Pid()) - cpuBefore) * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(PointerToChange, hover, false)
     ->UseManualTime()
