@@ -42,5 +42,5 @@ class TDamageWatch {
     wl_buffer* buffer_ = nullptr;
     int x_, y_, width_, height_;
     std::uint32_t format_ = 0, bufferWidth_ = 0, bufferHeight_ = 0, stride_ = 0;
-    bool described_ = false, done_ = false, ready_ = false, failed_ = false;
+    bool described_ = false, ready_ = false, failed_ = false;
 };
