@@ -81,4 +81,28 @@ TEST_F(RealWaylandWindow, TakesTheOutputsNewScaleWhileItRuns) {
     EXPECT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture));
 }
 
+// Tiled, the window takes the size sway gives it: the client area at its top left as it
+// was, white beyond it (but for the bottom right corner, where the cursor rests).
+TEST_F(RealWaylandWindow, AnySizeShowsTheClientAtTheTopLeftWithWhiteBeyond) {
+    ASSERT_TRUE(StartShown());
+    ASSERT_TRUE(
+        sway_->Message({std::string("[app_id=\"") + kAppId + "\"]", "floating", "disable"}));
+    std::optional<TPlace> place;
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while ((!(place = sway_->WindowPlace(kAppId)) || place->width <= 374) &&
+           std::chrono::steady_clock::now() < until) {
+    }
+    ASSERT_TRUE(place);
+    ASSERT_GT(place->width, 374);
+    ASSERT_GT(place->height, 280);
+    const TBitmap client = AsCaptured(HeadlessAt(1).Picture());
+    place->width -= 32;
+    place->height -= 32;
+    TBitmap expected(place->width, place->height);
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            expected.SetPixel(x, y, client.Pixel(x, y));
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, expected, kPatience), expected));
+}
+
 } // namespace
