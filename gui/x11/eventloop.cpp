@@ -6,6 +6,7 @@
 #include "gui/x11/blit.h"
 #include "gui/x11/clipboard.h"
 #include "gui/x11/keymap.h"
+#include "gui/x11/startupnotify.h"
 
 #include <X11/Xatom.h>
 
@@ -24,9 +25,10 @@ enum class TExposures { First, Later };
 // One window's events, delivered to its form, and the form's frames acted on.
 class TWindowEvents {
   public:
-    TWindowEvents(const TDisplay& display, Window w, TForm& form, TEventLoop& loop)
-        : display_(display), d_(display.Get()), w_(w), form_(form), loop_(loop), clipboard_(d_, w) {
-    }
+    TWindowEvents(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+                  const std::string& startupId)
+        : display_(display), d_(display.Get()), w_(w), form_(form), loop_(loop), clipboard_(d_, w),
+          startupId_(startupId) {}
 
     // Before each wait: nothing read or written may wait behind the poll. Handling an event
     // may queue requests, and flushing them may read more events.
@@ -154,8 +156,10 @@ class TWindowEvents {
         }
         for (const TRect& r : form_.InkWithin(exposed))
             PutPixels(display_, w_, form_.Client(), r);
-        if (e.count == 0) // the last of the series
+        if (e.count == 0) { // the last of the series
             exposures_ = TExposures::Later;
+            EndStartup(d_, w_, startupId_);
+        }
     }
 
     // A copy takes the clipboard at the time of the key press that asked for it.
@@ -183,6 +187,7 @@ class TWindowEvents {
     TForm& form_;
     TEventLoop& loop_;
     TClipboard clipboard_;
+    std::string startupId_;
     TExposures exposures_ = TExposures::First;
     Time lastTime_ = CurrentTime; // of the last event with a time: a copy takes it
     int width_ = form_.Client().Width(), height_ = form_.Client().Height(); // the window's
@@ -191,8 +196,9 @@ class TWindowEvents {
 
 } // namespace
 
-int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop) {
-    TWindowEvents events(display, w, form, loop);
+int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+                 const std::string& startupId) {
+    TWindowEvents events(display, w, form, loop, startupId);
     const int connection = ConnectionNumber(display.Get());
     loop.Watch(connection, [&events] { events.Read(); });
     const int status = loop.Run([&events] { events.HandleQueued(); }, [&events] { events.Act(); });

@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/x11/display.h"
 
+#include <string>
+
 class TEventLoop;
 class TForm;
 
@@ -15,5 +17,7 @@ class TForm;
 // mapping only where it differs from the background the server painted there. A new
 // Xft.dpi in the root window's resources that gives another scale is the form's new scale,
 // and the window takes its new size. The text the form copies is served as the CLIPBOARD
-// selection. The form must have been composed.
-int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop);
+// selection. Once the first mapping's exposures are answered, the start-up with the
+// launcher's `startupId` (if any) is complete. The form must have been composed.
+int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+                 const std::string& startupId);
