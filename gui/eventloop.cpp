@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <vector>
 
-void TEventLoop::Watch(int fd, TCallback onReady) {
-    watched_[fd] = std::move(onReady);
+void TEventLoop::Watch(int fd, TCallback onReady, TReady ready) {
+    watched_[fd] = {std::move(onReady), ready};
 }
 
 void TEventLoop::Unwatch(int fd) {
@@ -27,8 +27,9 @@ int TEventLoop::Run(const TCallback& beforeWait, const TCallback& afterEach) {
         if (quit_)
             break;
         fds.clear();
-        for (const auto& [fd, callback] : watched_)
-            fds.push_back({fd, POLLIN, 0});
+        for (const auto& [fd, watched] : watched_)
+            fds.push_back(
+                {fd, static_cast<short>(watched.Ready == TReady::Readable ? POLLIN : POLLOUT), 0});
         if (poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -41,7 +42,7 @@ int TEventLoop::Run(const TCallback& beforeWait, const TCallback& afterEach) {
             const auto it = watched_.find(p.fd);
             if (it == watched_.end())
                 continue;
-            const TCallback callback = it->second;
+            const TCallback callback = it->second.OnReady;
             callback();
             afterEach();
         }

@@ -2,8 +2,11 @@
 #include <functional>
 #include <map>
 
+// Whether a descriptor is watched until it can be read from, or written to.
+enum class TReady { Readable, Writable };
+
 // The program's one event loop: it waits, with poll and no timeout, until one of the file
-// descriptors watched is readable (or hung up, or in error), then runs that descriptor's
+// descriptors watched is ready (or hung up, or in error), then runs that descriptor's
 // callback on the loop's thread. Nothing runs, and no CPU is used, while nothing happens; a
 // part that needs a timer watches a timer descriptor that it arms only while needed.
 class TEventLoop {
@@ -12,7 +15,7 @@ class TEventLoop {
 
     // Runs onReady whenever fd is ready, until Unwatch(fd). Watching a descriptor again
     // replaces its callback. May be called from a callback, also for its own descriptor.
-    void Watch(int fd, TCallback onReady);
+    void Watch(int fd, TCallback onReady, TReady ready = TReady::Readable);
     void Unwatch(int fd);
 
     // Until Quit: calls beforeWait, waits for the watched descriptors, then runs the
@@ -23,7 +26,11 @@ class TEventLoop {
     void Quit(int status);
 
   private:
-    std::map<int, TCallback> watched_;
+    struct TWatched {
+        TCallback OnReady;
+        TReady Ready;
+    };
+    std::map<int, TWatched> watched_;
     bool quit_ = false;
     int status_ = 0;
 };

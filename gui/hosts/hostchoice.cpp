@@ -1,12 +1,16 @@
 #include "gui/hosts/hostchoice.h"
 
+#include "gui/wayland/waylandhost.h"
 #include "gui/x11/x11host.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string_view>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -15,9 +19,32 @@ struct THostName {
     std::string_view Name;
 };
 
-constexpr std::array<THostName, 1> kHostNames{{{THostKind::X11, "x11"}}};
+constexpr std::array<THostName, 2> kHostNames{
+    {{THostKind::Wayland, "wayland"}, {THostKind::X11, "x11"}}};
 
-constexpr std::array<THostKind, 1> kBuilt{THostKind::X11};
+#ifdef OHMERLY_WAYLAND_MODULE
+constexpr std::array kBuilt{THostKind::Wayland, THostKind::X11};
+#else
+constexpr std::array kBuilt{THostKind::X11};
+#endif
+
+bool IsSet(const std::function<const char*(const char*)>& environment, const char* name) {
+    const char* value = environment(name);
+    return value && *value;
+}
+
+// The hosts the session offers, in the order they are tried.
+std::vector<THostKind> SessionHosts(const std::function<const char*(const char*)>& environment,
+                                    std::span<const THostKind> built) {
+    const bool wayland =
+        std::find(built.begin(), built.end(), THostKind::Wayland) != built.end() &&
+        (IsSet(environment, "WAYLAND_DISPLAY") || IsSet(environment, "WAYLAND_SOCKET"));
+    if (!wayland)
+        return {THostKind::X11};
+    if (IsSet(environment, "DISPLAY"))
+        return {THostKind::Wayland, THostKind::X11};
+    return {THostKind::Wayland};
+}
 
 // The variable's value as an error line can show it: at most 32 characters, each byte that
 // is not printable ASCII as \xNN.
@@ -43,10 +70,52 @@ std::string NamesOf(std::span<const THostKind> built) {
     return names;
 }
 
+// A host whose module could not be loaded: it never connects, and says why.
+class TUnloadedHost final : public THost {
+  public:
+    explicit TUnloadedHost(std::string error) : error_(std::move(error)) {}
+    bool Open() override { return false; }
+    const std::string& Error() const override { return error_; }
+    int DeviceScale() const override { return 1; }
+    int Run(TApplication&, TForm&) override { return 1; }
+
+  private:
+    std::string error_;
+};
+
+// The path of a file given relative to the folder that holds the running program.
+std::string BesideTheProgram(const std::string& relative) {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return relative;
+    std::string folder(path, static_cast<std::size_t>(n));
+    return folder.erase(folder.rfind('/') + 1) + relative;
+}
+
+// The Wayland host lives in a module of its own, loaded only when it is chosen: its
+// libraries then cost a start on X11 nothing. The module stays loaded until the end.
+[[maybe_unused]] std::unique_ptr<THost> LoadHost(const char* relativePath, const char* entry) {
+    void* module = dlopen(BesideTheProgram(relativePath).c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* make = module ? reinterpret_cast<THost* (*)()>(dlsym(module, entry)) : nullptr;
+    if (!make) {
+        const char* why = dlerror();
+        return std::make_unique<TUnloadedHost>(std::string("cannot load the Wayland host: ") +
+                                               (why ? why : "no entry point"));
+    }
+    return std::unique_ptr<THost>(make());
+}
+
 std::unique_ptr<THost> MakeHost(THostKind kind) {
     switch (kind) {
     case THostKind::X11:
         return MakeX11Host();
+    case THostKind::Wayland:
+#ifdef OHMERLY_WAYLAND_MODULE
+        return LoadHost(OHMERLY_WAYLAND_MODULE, kWaylandHostEntry);
+#else
+        break;
+#endif
     }
     return nullptr;
 }
@@ -57,7 +126,7 @@ THostChoice ChooseHosts(const std::function<const char*(const char*)>& environme
                         std::span<const THostKind> built) {
     const char* named = environment("OHMERLY_BACKEND");
     if (!named || *named == '\0')
-        return {{THostKind::X11}, {}};
+        return {SessionHosts(environment, built), {}};
     for (const THostName& h : kHostNames) {
         if (h.Name != named)
             continue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class THostKind { X11 };
+enum class THostKind { X11, Wayland };
 
 // The hosts to try, in order, or why there is none. Each is tried until one connects; the
 // error of the last one tried is the one reported.
@@ -19,9 +19,10 @@ struct THostChoice {
 };
 
 // `environment` reads a variable (null: not set); `built` lists the hosts built in.
-// OHMERLY_BACKEND, when set and not empty, names the one host to try ("x11"), with no
-// fallback; a name that is not built, or unknown, is an error. Otherwise the X11 host,
-// which itself says when DISPLAY is not set.
+// OHMERLY_BACKEND, when set and not empty, names the one host to try ("wayland" or "x11"),
+// with no fallback; a name that is not built, or unknown, is an error. Otherwise the
+// Wayland host when WAYLAND_DISPLAY or WAYLAND_SOCKET is set and it is built, then the X11
+// host when DISPLAY is set; with neither, the X11 host alone, which says what is missing.
 THostChoice ChooseHosts(const std::function<const char*(const char*)>& environment,
                         std::span<const THostKind> built);
 

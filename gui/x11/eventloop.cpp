@@ -6,6 +6,7 @@
 #include "gui/x11/blit.h"
 #include "gui/x11/clipboard.h"
 #include "gui/x11/keymap.h"
+#include "gui/x11/startupnotify.h"
 
 #include <X11/Xatom.h>
 
@@ -27,9 +28,9 @@ enum class TExposures { First, Later };
 class TWindowEvents {
   public:
     TWindowEvents(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
-                  std::function<void()> onShown)
+                  const std::string& startupId, std::function<void()> onShown)
         : display_(display), d_(display.Get()), w_(w), form_(form), loop_(loop), clipboard_(d_, w),
-          onShown_(std::move(onShown)) {
+          startupId_(startupId), onShown_(std::move(onShown)) {
         form_.ScreenOrigin = [this] { return Origin(); };
     }
     ~TWindowEvents() { form_.ScreenOrigin = nullptr; }
@@ -175,8 +176,10 @@ class TWindowEvents {
         }
         for (const TRect& r : form_.InkWithin(exposed))
             PutPixels(display_, w_, form_.Client(), r);
-        if (e.count == 0) // the last of the series
+        if (e.count == 0) { // the last of the series
             exposures_ = TExposures::Later;
+            EndStartup(d_, w_, startupId_);
+        }
     }
 
     // A copy takes the clipboard at the time of the key press that asked for it.
@@ -206,6 +209,7 @@ class TWindowEvents {
     TForm& form_;
     TEventLoop& loop_;
     TClipboard clipboard_;
+    std::string startupId_;
     TExposures exposures_ = TExposures::First;
     std::function<void()> onShown_; // until it is called
     Time lastTime_ = CurrentTime;   // of the last event with a time: a copy takes it
@@ -216,8 +220,8 @@ class TWindowEvents {
 } // namespace
 
 int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
-                 std::function<void()> onShown) {
-    TWindowEvents events(display, w, form, loop, std::move(onShown));
+                 const std::string& startupId, std::function<void()> onShown) {
+    TWindowEvents events(display, w, form, loop, startupId, std::move(onShown));
     const int connection = ConnectionNumber(display.Get());
     loop.Watch(connection, [&events] { events.Read(); });
     const int status = loop.Run([&events] { events.HandleQueued(); }, [&events] { events.Act(); });

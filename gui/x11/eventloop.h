@@ -2,6 +2,7 @@
 #include "gui/x11/display.h"
 
 #include <functional>
+#include <string>
 
 class TEventLoop;
 class TForm;
@@ -17,7 +18,9 @@ class TForm;
 // mapping only where it differs from the background the server painted there. A new
 // Xft.dpi in the root window's resources that gives another scale is the form's new scale,
 // and the window takes its new size. The text the form copies is served as the CLIPBOARD
-// selection. Each key press is offered to the form's KeyFilter first. Once the first
-// frame has gone out to the server, onShown is called. The form must have been composed.
+// selection. Once the first mapping's exposures are answered, the start-up with the
+// launcher's `startupId` (if any) is complete. Each key press is offered to the form's
+// KeyFilter first. Once the first frame has gone out to the server, onShown is called. The
+// form must have been composed.
 int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
-                 std::function<void()> onShown);
+                 const std::string& startupId, std::function<void()> onShown);

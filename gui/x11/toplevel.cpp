@@ -1,6 +1,7 @@
 #include "gui/x11/toplevel.h"
 
 #include "gui/application.h"
+#include "gui/x11/startupnotify.h"
 #include "gui/x11/wmicon.h"
 #include "model/cp1252.h"
 
@@ -66,7 +67,8 @@ void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& ap
 
 } // namespace
 
-Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form) {
+Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form,
+                   const std::string& startupId) {
     Display* d = display.Get();
     XSetWindowAttributes attributes{};
     attributes.background_pixel = display.Pixels().Pixel(form.Color);
@@ -83,6 +85,7 @@ Window MapTopLevel(const TDisplay& display, const TApplication& application, con
     SetEwmhProperties(display, w, application, form);
     // A changed Xft.dpi arrives as a change of the root window's resources.
     XSelectInput(d, DefaultRootWindow(d), PropertyChangeMask);
+    TagStartup(d, w, startupId);
     XMapWindow(d, w);
     return w;
 }

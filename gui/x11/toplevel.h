@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/x11/display.h"
 
+#include <string>
+
 class TApplication;
 class TForm;
 
@@ -9,5 +11,7 @@ class TForm;
 // maps it. The window is ClientWidth x ClientHeight at the form's scale, filled with the
 // form's colour wherever nothing is drawn, and reports exposures, key presses, left-button
 // presses and releases, pointer motion, focus changes and changes to its structure, its
-// destruction among them; the root window reports changes to its properties.
-Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form);
+// destruction among them; the root window reports changes to its properties. A launcher's
+// start-up id (TakeStartupId) is set on it before it is mapped.
+Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form,
+                   const std::string& startupId);

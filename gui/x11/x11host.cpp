@@ -5,6 +5,7 @@
 #include "gui/programname.h"
 #include "gui/x11/display.h"
 #include "gui/x11/eventloop.h"
+#include "gui/x11/startupnotify.h"
 #include "gui/x11/toplevel.h"
 
 #include <cstdio>
@@ -30,10 +31,11 @@ class TX11Host final : public THost {
             std::fprintf(stderr, "%s: %s\n", ProgramName, display_->Error().c_str());
             return 1;
         }
-        const Window w = MapTopLevel(*display_, application, form);
+        const std::string startupId = TakeStartupId();
+        const Window w = MapTopLevel(*display_, application, form, startupId);
         XFlush(display_->Get()); // the server maps the window while the form is composed
         form.TakeFrame();
-        return RunEventLoop(*display_, w, form, application.Loop, application.OnShown);
+        return RunEventLoop(*display_, w, form, application.Loop, startupId, application.OnShown);
     }
 
   private:

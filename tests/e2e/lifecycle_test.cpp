@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WithOhmerlyBackend, ANameOfNoHostWritesOneLineAndExitsWithStatusOne) {
     TChild program({OHMERLY_PROGRAM}, EnvironmentWith("OHMERLY_BACKEND", "quartz"));
     EXPECT_TRUE(ExitedWith(program.Wait(kPatience), 1));
-    EXPECT_EQ(program.Stderr(), "ohmerly: OHMERLY_BACKEND=\"quartz\" names no host; use x11\n");
+    // The hosts named at the end are those of the build: x11, and wayland where it is built.
+    const std::string line = program.Stderr();
+    EXPECT_TRUE(line.starts_with("ohmerly: OHMERLY_BACKEND=\"quartz\" names no host; use ") &&
+                line.ends_with("x11\n"))
+        << line;
 }
 
 // At 8 bits Xvfb's default visual is PseudoColor: colours by palette, not by value.

@@ -50,6 +50,7 @@ TEST_F(Install, HoldsExactlyTheProgramAndItsDesktopFiles) {
     std::map<std::string, std::string> expected = {
         {"usr/bin/ohmerly", "rwxr-xr-x"},
         {"usr/bin/ohmerly-bands", "rwxr-xr-x"},
+        {"usr/" OHMERLY_MODULE_DIR "/ohmerly-wayland.so", "rw-r--r--"},
         {kDesktopEntry, "rw-r--r--"},
         {kMetainfo, "rw-r--r--"},
         {"usr/share/man/man1/ohmerly.1.gz", "rw-r--r--"},

@@ -1,0 +1,128 @@
+#include "gui/wayland/connection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <class T>
+T* BindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface& interface,
+              std::uint32_t offered, std::uint32_t wanted) {
+    return static_cast<T*>(wl_registry_bind(registry, name, &interface, std::min(offered, wanted)));
+}
+
+std::string ConnectFailure() {
+    if (const char* name = std::getenv("WAYLAND_DISPLAY"))
+        return std::string("cannot connect to the Wayland compositor ") + name;
+    if (std::getenv("WAYLAND_SOCKET"))
+        return "cannot connect to the Wayland compositor on WAYLAND_SOCKET";
+    return "cannot connect to a Wayland compositor: WAYLAND_DISPLAY is not set";
+}
+
+} // namespace
+
+const wl_registry_listener TConnection::kRegistry = {
+    [](void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+       std::uint32_t version) {
+        static_cast<TConnection*>(data)->Bind(registry, name, interface, version);
+    },
+    [](void* data, wl_registry*, std::uint32_t name) {
+        static_cast<TConnection*>(data)->outputs_.Remove(name);
+    },
+};
+
+const xdg_wm_base_listener TConnection::kWmBase = {
+    [](void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); },
+};
+
+const wl_seat_listener TConnection::kSeat = {
+    [](void* data, wl_seat*, std::uint32_t capabilities) {
+        auto* self = static_cast<TConnection*>(data);
+        self->seatCapabilities_ = capabilities;
+        if (self->OnSeatCapabilities)
+            self->OnSeatCapabilities();
+    },
+    [](void*, wl_seat*, const char*) {},
+};
+
+// The versions asked for are the lowest that bring what the host uses: damage in buffer
+// pixels (wl_compositor 4), the pointer's frame event (wl_seat 5).
+void TConnection::Bind(wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t version) {
+    const auto is = [interface](const wl_interface& i) {
+        return std::strcmp(interface, i.name) == 0;
+    };
+    if (is(wl_compositor_interface) && !globals_.Compositor) {
+        globals_.CompositorVersion = std::min<std::uint32_t>(version, 4);
+        globals_.Compositor =
+            BindGlobal<wl_compositor>(registry, name, wl_compositor_interface, version, 4);
+    } else if (is(wl_shm_interface) && !globals_.Shm) {
+        globals_.Shm = BindGlobal<wl_shm>(registry, name, wl_shm_interface, version, 1);
+    } else if (is(xdg_wm_base_interface) && !globals_.WmBase) {
+        globals_.WmBase =
+            BindGlobal<xdg_wm_base>(registry, name, xdg_wm_base_interface, version, 1);
+        xdg_wm_base_add_listener(globals_.WmBase, &kWmBase, this);
+    } else if (is(wl_seat_interface) && !globals_.Seat) {
+        globals_.Seat = BindGlobal<wl_seat>(registry, name, wl_seat_interface, version, 5);
+        wl_seat_add_listener(globals_.Seat, &kSeat, this);
+    } else if (is(wl_data_device_manager_interface) && !globals_.DataDevices) {
+        globals_.DataDevices = BindGlobal<wl_data_device_manager>(
+            registry, name, wl_data_device_manager_interface, version, 3);
+    } else if (is(zxdg_decoration_manager_v1_interface) && !globals_.Decorations) {
+        globals_.Decorations = BindGlobal<zxdg_decoration_manager_v1>(
+            registry, name, zxdg_decoration_manager_v1_interface, version, 1);
+    } else if (is(xdg_activation_v1_interface) && !globals_.Activation) {
+        globals_.Activation =
+            BindGlobal<xdg_activation_v1>(registry, name, xdg_activation_v1_interface, version, 1);
+    } else if (is(wl_output_interface)) {
+        outputs_.Add(registry, name, version);
+    }
+}
+
+// The first round trip brings the globals, the second the outputs' scales.
+TConnection::TConnection() {
+    display_ = wl_display_connect(nullptr);
+    if (!display_) {
+        error_ = ConnectFailure();
+        return;
+    }
+    registry_ = wl_display_get_registry(display_);
+    wl_registry_add_listener(registry_, &kRegistry, this);
+    if (wl_display_roundtrip(display_) < 0 || wl_display_roundtrip(display_) < 0) {
+        error_ = "lost the connection to the Wayland compositor";
+        return;
+    }
+    const char* missing = !globals_.Compositor ? "wl_compositor"
+                          : !globals_.Shm      ? "wl_shm"
+                          : !globals_.WmBase   ? "xdg_wm_base"
+                                               : nullptr;
+    if (missing) {
+        error_ = std::string("the Wayland compositor offers no ") + missing;
+        return;
+    }
+    ok_ = true;
+}
+
+TConnection::~TConnection() {
+    if (!display_)
+        return;
+    outputs_.Clear();
+    if (globals_.Activation)
+        xdg_activation_v1_destroy(globals_.Activation);
+    if (globals_.Decorations)
+        zxdg_decoration_manager_v1_destroy(globals_.Decorations);
+    if (globals_.DataDevices)
+        wl_data_device_manager_destroy(globals_.DataDevices);
+    if (globals_.Seat)
+        wl_seat_destroy(globals_.Seat);
+    if (globals_.WmBase)
+        xdg_wm_base_destroy(globals_.WmBase);
+    if (globals_.Shm)
+        wl_shm_destroy(globals_.Shm);
+    if (globals_.Compositor)
+        wl_compositor_destroy(globals_.Compositor);
+    if (registry_)
+        wl_registry_destroy(registry_);
+    wl_display_disconnect(display_);
+}

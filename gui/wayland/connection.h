@@ -1,0 +1,60 @@
+#pragma once
+#include "gui/wayland/outputs.h"
+#include "gui/wayland/xdg-activation-protocol.h"
+#include "gui/wayland/xdg-decoration-protocol.h"
+#include "gui/wayland/xdg-shell-protocol.h"
+
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The compositor's globals that the host uses; those a compositor does not offer stay null
+// (only Compositor, Shm and WmBase are required).
+struct TGlobals {
+    wl_compositor* Compositor = nullptr;
+    std::uint32_t CompositorVersion = 0;
+    wl_shm* Shm = nullptr;
+    xdg_wm_base* WmBase = nullptr;
+    wl_seat* Seat = nullptr;
+    wl_data_device_manager* DataDevices = nullptr;
+    zxdg_decoration_manager_v1* Decorations = nullptr;
+    xdg_activation_v1* Activation = nullptr;
+};
+
+// The connection to the compositor named by $WAYLAND_DISPLAY (or handed over in
+// $WAYLAND_SOCKET), with its globals bound and the outputs' scales known: two round trips.
+class TConnection {
+  public:
+    TConnection();
+    ~TConnection();
+    TConnection(const TConnection&) = delete;
+    TConnection& operator=(const TConnection&) = delete;
+
+    // Null when the connection failed or lacks a required global; Error() says why.
+    wl_display* Display() const { return ok_ ? display_ : nullptr; }
+    const std::string& Error() const { return error_; }
+    const TGlobals& Globals() const { return globals_; }
+    TOutputs& Outputs() { return outputs_; }
+    const TOutputs& Outputs() const { return outputs_; }
+    // The seat's devices (wl_seat capabilities) as last heard, from the first round trip
+    // on, and who hears of each change.
+    std::uint32_t SeatCapabilities() const { return seatCapabilities_; }
+    std::function<void()> OnSeatCapabilities;
+
+  private:
+    static const wl_registry_listener kRegistry;
+    static const xdg_wm_base_listener kWmBase;
+    static const wl_seat_listener kSeat;
+    void Bind(wl_registry* registry, std::uint32_t name, const char* interface,
+              std::uint32_t version);
+
+    wl_display* display_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    TGlobals globals_;
+    TOutputs outputs_;
+    std::uint32_t seatCapabilities_ = 0;
+    bool ok_ = false;
+    std::string error_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <wayland-client.h>
+#include <wayland-cursor.h>
+
+#include <cstdint>
+
+// The theme's arrow pointer over the window ($XCURSOR_THEME, $XCURSOR_SIZE, else the default
+// theme at 24 pixels), at the window's scale.
+class TCursor {
+  public:
+    TCursor(wl_shm* shm, wl_compositor* compositor) : shm_(shm), compositor_(compositor) {}
+    ~TCursor();
+    TCursor(const TCursor&) = delete;
+    TCursor& operator=(const TCursor&) = delete;
+
+    // Shows the arrow on `pointer`, which entered the window with `serial`.
+    void Show(wl_pointer* pointer, std::uint32_t serial, int scale);
+
+  private:
+    wl_shm* shm_;
+    wl_compositor* compositor_;
+    wl_cursor_theme* theme_ = nullptr;
+    int themeScale_ = 0;
+    wl_surface* surface_ = nullptr;
+};

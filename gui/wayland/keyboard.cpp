@@ -1,0 +1,121 @@
+#include "gui/wayland/keyboard.h"
+
+#include "gui/keystroke.h"
+#include "gui/wayland/window.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+TKeyboard* Self(void* data) {
+    return static_cast<TKeyboard*>(data);
+}
+
+// Evdev key codes are 8 less than X key codes, which xkbcommon uses.
+constexpr xkb_keycode_t kEvdevOffset = 8;
+
+unsigned Held(xkb_state* state) {
+    const auto active = [state](const char* name) {
+        return xkb_state_mod_name_is_active(state, name, XKB_STATE_MODS_EFFECTIVE) > 0;
+    };
+    return (active(XKB_MOD_NAME_CTRL) ? kModCtrl : 0u) | (active(XKB_MOD_NAME_ALT) ? kModAlt : 0u) |
+           (active(XKB_MOD_NAME_LOGO) ? kModLogo : 0u);
+}
+
+} // namespace
+
+const wl_keyboard_listener TKeyboard::kListener = {
+    [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {
+        Self(data)->Keymap(format, fd, size);
+    },
+    [](void*, wl_keyboard*, std::uint32_t, wl_surface*, wl_array*) {},
+    [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
+        Self(data)->repeat_.Stop();
+        Self(data)->repeating_ = 0;
+    },
+    [](void* data, wl_keyboard*, std::uint32_t serial, std::uint32_t, std::uint32_t key,
+       std::uint32_t state) { Self(data)->Key(serial, key, state); },
+    [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+       std::uint32_t locked, std::uint32_t group) {
+        if (xkb_state* s = Self(data)->state_)
+            xkb_state_update_mask(s, depressed, latched, locked, 0, 0, group);
+    },
+    [](void* data, wl_keyboard*, std::int32_t rate, std::int32_t delay) {
+        Self(data)->rate_ = rate;
+        Self(data)->delay_ = delay;
+    },
+};
+
+TKeyboard::TKeyboard(wl_keyboard* keyboard, TWindow& window, TEventLoop& loop)
+    : keyboard_(keyboard), window_(window), context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
+      repeat_(loop, [this] {
+          if (repeating_ && !Deliver(repeating_, serial_))
+              repeat_.Stop();
+      }) {
+    wl_keyboard_add_listener(keyboard_, &kListener, this);
+}
+
+TKeyboard::~TKeyboard() {
+    if (state_)
+        xkb_state_unref(state_);
+    if (keymap_)
+        xkb_keymap_unref(keymap_);
+    if (context_)
+        xkb_context_unref(context_);
+    if (wl_keyboard_get_version(keyboard_) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
+        wl_keyboard_release(keyboard_);
+    else
+        wl_keyboard_destroy(keyboard_);
+}
+
+// The keymap is mapped private: the compositor may share one read-only file with every
+// client.
+void TKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) {
+    void* text = MAP_FAILED;
+    if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0)
+        text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (text == MAP_FAILED || !context_)
+        return;
+    xkb_keymap* keymap =
+        xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
+                                   XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    munmap(text, size);
+    if (!keymap)
+        return;
+    if (state_)
+        xkb_state_unref(state_);
+    if (keymap_)
+        xkb_keymap_unref(keymap_);
+    keymap_ = keymap;
+    state_ = xkb_state_new(keymap_);
+    repeat_.Stop();
+    repeating_ = 0;
+}
+
+void TKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state) {
+    const xkb_keycode_t code = key + kEvdevOffset;
+    if (state != WL_KEYBOARD_KEY_STATE_PRESSED) {
+        if (code == repeating_) {
+            repeat_.Stop();
+            repeating_ = 0;
+        }
+        return;
+    }
+    if (!state_ || !Deliver(code, serial))
+        return;
+    if (xkb_keymap_key_repeats(keymap_, code)) {
+        repeating_ = code;
+        serial_ = serial;
+        repeat_.Start(rate_, delay_);
+    }
+}
+
+bool TKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+    const auto stroke = KeyStrokeOf(xkb_state_key_get_one_sym(state_, code), Held(state_));
+    if (!stroke)
+        return false;
+    window_.Key(*stroke, serial);
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "gui/wayland/outputs.h"
+
+#include "gui/screen.h"
+
+#include <algorithm>
+
+const wl_output_listener TOutputs::kListener = {
+    [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
+       int32_t) {},
+    [](void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {},
+    [](void* data, wl_output*) { static_cast<TOutputs*>(data)->Changed(); },
+    [](void* data, wl_output* output, int32_t scale) {
+        for (TOutput& o : static_cast<TOutputs*>(data)->outputs_)
+            if (o.Output == output)
+                o.Scale = std::clamp(scale, 1, kMaxDeviceScale);
+    },
+    [](void*, wl_output*, const char*) {},
+    [](void*, wl_output*, const char*) {},
+};
+
+void TOutputs::Clear() {
+    for (const TOutput& o : outputs_)
+        wl_output_destroy(o.Output);
+    outputs_.clear();
+}
+
+// Version 2 brings the scale and the done event that ends each batch of changes.
+void TOutputs::Add(wl_registry* registry, std::uint32_t name, std::uint32_t version) {
+    if (version < 2)
+        return;
+    auto* output =
+        static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 2));
+    outputs_.push_back({output, name});
+    wl_output_add_listener(output, &kListener, this);
+}
+
+bool TOutputs::Remove(std::uint32_t name) {
+    const auto it = std::find_if(outputs_.begin(), outputs_.end(),
+                                 [name](const TOutput& o) { return o.Name == name; });
+    if (it == outputs_.end())
+        return false;
+    wl_output_destroy(it->Output);
+    outputs_.erase(it);
+    Changed();
+    return true;
+}
+
+void TOutputs::Enter(wl_output* output) {
+    for (TOutput& o : outputs_)
+        if (o.Output == output)
+            o.Entered = true;
+    Changed();
+}
+
+void TOutputs::Leave(wl_output* output) {
+    for (TOutput& o : outputs_)
+        if (o.Output == output)
+            o.Entered = false;
+    Changed();
+}
+
+int TOutputs::Scale() const {
+    const bool onAny =
+        std::any_of(outputs_.begin(), outputs_.end(), [](const TOutput& o) { return o.Entered; });
+    int scale = 1;
+    for (const TOutput& o : outputs_)
+        if (o.Entered || !onAny)
+            scale = std::max(scale, o.Scale);
+    return scale;
+}
+
+void TOutputs::Changed() const {
+    if (OnChange)
+        OnChange();
+}

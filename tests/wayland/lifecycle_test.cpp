@@ -1,0 +1,95 @@
+// The program's life on Wayland: a compositor that dies takes the program with it, with
+// one line and status 1; the host is the one the variables choose.
+#include "tests/wayland/realwaylandwindow.h"
+
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+// The environment with `name` set to `value`, or removed when there is none.
+std::vector<std::string> With(std::vector<std::string> env, const std::string& name,
+                              const std::optional<std::string>& value) {
+    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
+    if (value)
+        env.push_back(name + "=" + *value);
+    return env;
+}
+
+testing::AssertionResult EndedWithStatusOne(TChild& program, const std::string& line) {
+    const std::optional<int> status = program.Wait(kPatience);
+    if (!status)
+        return testing::AssertionFailure() << "still running";
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 1)
+        return testing::AssertionFailure() << "wait status " << *status;
+    if (program.Stderr() != line)
+        return testing::AssertionFailure() << "wrote \"" << program.Stderr() << "\"";
+    return testing::AssertionSuccess();
+}
+
+TEST_F(RealWaylandWindow, ACompositorThatDiesEndsTheProgramWithOneLine) {
+    ASSERT_TRUE(StartShown());
+    sway_->Kill();
+    EXPECT_TRUE(
+        EndedWithStatusOne(*program_, "ohmerly: lost the connection to the Wayland compositor\n"));
+}
+
+// With WAYLAND_DISPLAY set and no DISPLAY, and OHMERLY_BACKEND unset or "wayland", the
+// window opens on the compositor.
+TEST_F(RealWaylandWindow, OpensOnTheSessionsCompositorOrTheNamedOne) {
+    for (const std::optional<std::string>& backend : {std::optional<std::string>(), {"wayland"}}) {
+        program_ = Start(With(sway_->ClientEnvironment(), "OHMERLY_BACKEND", backend));
+        ASSERT_TRUE(Find()) << backend.value_or("unset");
+        program_->Stop(SIGTERM);
+        const auto gone = std::chrono::steady_clock::now() + kPatience;
+        while (sway_->WindowPlace(kAppId) && std::chrono::steady_clock::now() < gone) {
+        }
+    }
+}
+
+TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
+    const std::vector<std::string> session = sway_->ClientEnvironment();
+    const struct {
+        const char* name;
+        std::vector<std::string> env;
+        std::string line;
+    } cases[] = {
+        {"x11 named on a Wayland session", With(session, "OHMERLY_BACKEND", "x11"),
+         "ohmerly: cannot open display: DISPLAY is not set\n"},
+        {"wayland named, its compositor missing",
+         With(With(session, "OHMERLY_BACKEND", "wayland"), "WAYLAND_DISPLAY", "/nonexistent"),
+         "ohmerly: cannot connect to the Wayland compositor /nonexistent\n"},
+        {"the session's compositor missing and no DISPLAY",
+         With(session, "WAYLAND_DISPLAY", "/nonexistent"),
+         "ohmerly: cannot connect to the Wayland compositor /nonexistent\n"},
+        {"the session's compositor missing, then the X display",
+         With(With(session, "WAYLAND_DISPLAY", "/nonexistent"), "DISPLAY", ":65000"),
+         "ohmerly: cannot open display :65000\n"},
+        {"unknown", With(session, "OHMERLY_BACKEND", "gtk"),
+         "ohmerly: OHMERLY_BACKEND=\"gtk\" names no host; use wayland or x11\n"},
+    };
+    for (const auto& c : cases) {
+        TChild program({OHMERLY_PROGRAM}, c.env);
+        EXPECT_TRUE(EndedWithStatusOne(program, c.line)) << c.name;
+    }
+    EXPECT_FALSE(sway_->WindowPlace(kAppId));
+}
+
+// A program whose Wayland module is missing says so in one line; it starts on X11 instead
+// only where the session has a display too.
+TEST_F(RealWaylandWindow, AMissingModuleIsOneLineAndStatusOne) {
+    const std::filesystem::path bin = sway_->RuntimeDir() + "/../bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(OHMERLY_PROGRAM, bin / "ohmerly");
+    TChild program({(bin / "ohmerly").string()},
+                   With(sway_->ClientEnvironment(), "OHMERLY_BACKEND", "wayland"));
+    const std::optional<int> status = program.Wait(kPatience);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    const std::string line = program.Stderr();
+    EXPECT_TRUE(line.starts_with("ohmerly: cannot load the Wayland host: ") &&
+                line.find('\n') == line.size() - 1)
+        << line;
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The real window on sway: opened natively with the desktop file's app id and the title,
+// at the size of the client area in logical pixels, showing the headless window's pictures
+// at output scale 1 and 2, after every pointer journey, and after the output's scale
+// changes while it runs.
+#include "tests/support/sentjourneyparams.h"
+#include "tests/wayland/realwaylandwindow.h"
+
+namespace {
+
+class RealWaylandWindowAtScale : public RealWaylandWindow,
+                                 public ::testing::WithParamInterface<int> {
+  protected:
+    RealWaylandWindowAtScale() { scale_ = GetParam(); }
+};
+
+TEST_P(RealWaylandWindowAtScale, ShowsTheHeadlessStartUpPictureAtTheClientSize) {
+    const std::optional<TPlace> place = StartAndFind();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->width, 374);
+    EXPECT_EQ(place->height, 280);
+    const TBitmap expected = AsCaptured(HeadlessAt(scale_).Picture());
+    ASSERT_EQ(expected.Width(), 374 * scale_);
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, expected, kPatience), expected));
+    const std::optional<std::string> tree = sway_->Message({"-t", "get_tree"});
+    ASSERT_TRUE(tree);
+    EXPECT_NE(tree->find("\"name\": \"Ohmerly\""), std::string::npos);
+    EXPECT_NE(tree->find("\"shell\": \"xdg_shell\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWaylandWindowAtScale, ::testing::Values(1, 2),
+                         [](const auto& info) { return "At" + std::to_string(info.param) + "x"; });
+
+class RealWaylandPointer : public RealWaylandWindow,
+                           public ::testing::WithParamInterface<TSentJourneyAtScale> {
+  protected:
+    RealWaylandPointer() { scale_ = std::get<1>(GetParam()); }
+};
+
+TEST_P(RealWaylandPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
+    const auto& [journey, scale] = GetParam();
+    const std::optional<TPlace> place = StartShown();
+    ASSERT_TRUE(place);
+    THeadlessWindow expected = HeadlessAt(scale);
+    for (const auto* events : {&journey.before, &journey.step}) {
+        Play(expected, *events);
+        for (const TPointerEvent& e : *events) {
+            MoveTo(*place, e.x, e.y);
+            if (e.kind == TPointerEvent::Press)
+                pointer_->Press(kLeftButton);
+            if (e.kind == TPointerEvent::Release)
+                pointer_->Release(kLeftButton);
+        }
+    }
+    MoveAway();
+    const TBitmap picture = AsCaptured(expected.Picture());
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, picture, kPatience), picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWaylandPointer, SentJourneysAtScales(), SentJourneyName);
+
+// The window moves into the smaller logical output that scale 2 leaves, and shows what the
+// headless window shows at scale 2; the pointer then acts in logical pixels.
+TEST_F(RealWaylandWindow, TakesTheOutputsNewScaleWhileItRuns) {
+    ASSERT_TRUE(StartShown());
+    ASSERT_TRUE(sway_->Message({"output", "HEADLESS-1", "scale", "2"}));
+    ASSERT_TRUE(sway_->Message(
+        {std::string("[app_id=\"") + kAppId + "\"]", "move", "position", "10", "10"}));
+    const TPlace place{10, 10, 374, 280};
+    THeadlessWindow expected = HeadlessAt(2);
+    TBitmap picture = AsCaptured(expected.Picture());
+    ASSERT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture));
+    ASSERT_EQ(sway_->WindowPlace(kAppId), place);
+
+    pointer_->SetLayout(640, 512);
+    MoveTo(place, 71 + 7, 80 + 4 * 15 + 7);
+    pointer_->Press(kLeftButton);
+    pointer_->Release(kLeftButton);
+    MoveAway();
+    expected.Click(71 + 7, 80 + 4 * 15 + 7);
+    picture = AsCaptured(expected.Picture());
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture));
+}
+
+// Tiled, the window takes the size sway gives it: the client area at its top left as it
+// was, white beyond it (but for the bottom right corner, where the cursor rests).
+TEST_F(RealWaylandWindow, AnySizeShowsTheClientAtTheTopLeftWithWhiteBeyond) {
+    ASSERT_TRUE(StartShown());
+    ASSERT_TRUE(
+        sway_->Message({std::string("[app_id=\"") + kAppId + "\"]", "floating", "disable"}));
+    std::optional<TPlace> place;
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while ((!(place = sway_->WindowPlace(kAppId)) || place->width <= 374) &&
+           std::chrono::steady_clock::now() < until) {
+    }
+    ASSERT_TRUE(place);
+    ASSERT_GT(place->width, 374);
+    ASSERT_GT(place->height, 280);
+    const TBitmap client = AsCaptured(HeadlessAt(1).Picture());
+    place->width -= 32;
+    place->height -= 32;
+    TBitmap expected(place->width, place->height);
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            expected.SetPixel(x, y, client.Pixel(x, y));
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, expected, kPatience), expected));
+}
+
+} // namespace
