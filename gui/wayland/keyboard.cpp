@@ -113,7 +113,14 @@ void TKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state
 }
 
 bool TKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
-    const auto stroke = KeyStrokeOf(xkb_state_key_get_one_sym(state_, code), Held(state_));
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
+    char name[64];
+    const bool named = xkb_keysym_get_name(sym, name, sizeof name) > 0;
+    // The core modifiers come first in every keymap, in X's order: the mask is X's.
+    const auto modifiers = xkb_state_serialize_mods(state_, XKB_STATE_MODS_EFFECTIVE);
+    if (window_.KeptByReader(KeyPressOf(sym, code, modifiers, 0, named ? name : nullptr)))
+        return false;
+    const auto stroke = KeyStrokeOf(sym, Held(state_));
     if (!stroke)
         return false;
     window_.Key(*stroke, serial);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,12 +53,16 @@ class TWaylandHost final : public THost {
             if (wl_display_dispatch(d) < 0)
                 lost();
         });
-        // Before each wait: every event already read is handled and every request sent.
+        // Before each wait: every event already read is handled and every request sent;
+        // once the first frame has gone out, the window shows.
+        std::function<void()> onShown = application.OnShown;
         const int status = loop.Run(
-            [d, &lost] {
+            [d, &lost, &window, &onShown] {
                 if (wl_display_dispatch_pending(d) < 0 ||
                     (wl_display_flush(d) < 0 && errno != EAGAIN))
                     lost();
+                if (onShown && window.Presented())
+                    std::exchange(onShown, nullptr)();
             },
             [&window] { window.Act(); });
         loop.Unwatch(fd);

@@ -167,6 +167,7 @@ void TWindow::Present() {
     frameCallback_ = wl_surface_frame(surface_);
     wl_callback_add_listener(frameCallback_, &kFrameListener, this);
     wl_surface_commit(surface_);
+    presented_ = true;
     buffers_->Attached(*buffer, damage_);
     damage_.clear();
 }
@@ -207,6 +208,13 @@ void TWindow::PointerLeave() {
     if (bar_)
         bar_->MouseLeave();
     Act();
+}
+
+bool TWindow::KeptByReader(const TKeyPress& press) {
+    if (!form_.KeyFilter || !form_.KeyFilter(press))
+        return false;
+    Act();
+    return true;
 }
 
 void TWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {

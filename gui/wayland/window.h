@@ -37,6 +37,11 @@ class TWindow {
     void PointerButton(std::uint32_t serial, TMouseButton button, TPress press, std::uint32_t ms);
     void PointerLeave();
     void Key(const TKeyStroke& stroke, std::uint32_t serial);
+    // Offers a press to the form's KeyFilter first; true when a reader kept it, and the
+    // frame is taken, as what the reader asked meanwhile may have changed it.
+    bool KeptByReader(const TKeyPress& press);
+    // Whether a frame has been committed: the window shows.
+    bool Presented() const { return presented_; }
 
     // Takes the form's frame and acts on it: sends the changed rectangles, offers a copy
     // through OnCopy with the serial of the last key, and ends the loop on a close.
@@ -69,8 +74,9 @@ class TWindow {
     int width_ = 0, height_ = 0;             // logical
     int clientWidth_ = 0, clientHeight_ = 0; // device size of the client laid out
     TConfigure configured_;
-    bool shown_ = false;    // configured at least once
-    double x_ = 0, y_ = 0;  // the pointer, logical
-    bool formHeld_ = false; // the left button went down over the client area
+    bool shown_ = false;     // configured at least once
+    bool presented_ = false; // a frame committed
+    double x_ = 0, y_ = 0;   // the pointer, logical
+    bool formHeld_ = false;  // the left button went down over the client area
     std::uint32_t keySerial_ = 0;
 };

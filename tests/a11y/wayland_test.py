@@ -1,0 +1,49 @@
+"""The real program on a headless sway, on the accessibility bus, read with pyatspi. Runs
+in a session of its own (session.sh). Usage: wayland_test.py PROGRAM [unittest arguments]"""
+import sys
+import unittest
+
+import atspisession as s
+import pyatspi
+import swaysession
+
+PROGRAM = None
+
+
+class OnWayland(unittest.TestCase):
+    def test_the_tree_the_focus_and_a_key_a_reader_keeps(self):
+        sway = swaysession.Sway()
+        s.set_status("IsEnabled", True)
+        program = s.start([PROGRAM], env=sway.env())
+        try:
+            frame = s.wait_for(lambda: s.application("Ohmerly"), "the application")[0]
+            self.assertEqual((frame.getRoleName(), frame.name), ("frame", "Ohmerly"))
+            self.assertEqual([c.name for c in frame][1:3], ["First digit", "Second digit"])
+            events = s.Events("object:state-changed:focused")
+            sway.key("Down")
+            s.wait_for(lambda: len(events.seen) == 2, "the focus events")
+            self.assertEqual([e[1:3] for e in events.take()], [("Ohmerly", 0), ("Brown", 1)])
+            heard = []
+
+            def keep(event):
+                heard.append(event.event_string)
+                return True
+
+            pyatspi.Registry.registerKeystrokeListener(
+                keep, mask=0, kind=(pyatspi.KEY_PRESSED_EVENT,), synchronous=True,
+                preemptive=True)
+            s.pump(0.2)
+            sway.key("Down")
+            s.wait_for(lambda: heard, "the reader to hear the key")
+            s.pump(0.3)
+            self.assertEqual((heard, events.take()), (["Down"], []))  # the focus stayed
+        finally:
+            program.kill()
+            program.wait(timeout=s.LIMIT)
+        errors = program.stderr.read()
+        self.assertFalse(errors, errors)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
