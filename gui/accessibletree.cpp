@@ -102,7 +102,7 @@ void TellNode(const TAccessibleNode& before, const TAccessibleNode& after,
 
 TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*>& controls) {
     TAccessibleNode root{{},           TRole::Window,
-                         form.Caption, {},
+                         form.Caption, form.Description,
                          {},           {0, 0, form.ClientWidth(), form.ClientHeight()},
                          false,        {}};
     root.States.Set(TState::Visible)

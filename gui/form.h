@@ -28,6 +28,8 @@ class TForm {
     virtual ~TForm() = default;
 
     std::string Caption;
+    // What the window says of itself to readers besides its caption (OnDescribe keeps it).
+    std::string Description;
     int Left = 0; // requested position of the outer frame on the screen
     int Top = 0;
     TColor Color = clWhite;

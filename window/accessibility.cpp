@@ -65,9 +65,12 @@ std::string StripText(std::vector<THoverLabel> labels) {
 } // namespace
 
 // The colour names and the stores show nothing of their own to read; the banner is there
-// only while it is drawn.
+// only while it is drawn. The window and every swatch carry the result line in their
+// descriptions, so that whichever holds the focus tells a reader the new result when a
+// click, a key or an action changes it, and a move of the focus changes no description.
 void TfmRes::FormDescribe() {
     const TLayout layout = LayoutOf(Resistor);
+    Description = ResultLine(Resistor);
     Image1.Accessibility = {.Role = TRole::Picture, .Name = BandNames(Resistor)};
     for (int position = 1; position <= 5; ++position)
         DescribeChart(position);
@@ -92,8 +95,8 @@ void TfmRes::FormDescribe() {
         FocusWindow();
 }
 
-// Each swatch is named by its colour and described as its hover label reads; the one of
-// the colour the band has now is selected.
+// Each swatch is named by its colour and described as its hover label reads, then by the
+// result line; the one of the colour the band has now is selected.
 void TfmRes::DescribeChart(int position) {
     const TBandRole role = ChartRole(position, LayoutOf(Resistor));
     const auto band = BandsOf(Resistor)[position - 1];
@@ -104,7 +107,7 @@ void TfmRes::DescribeChart(int position) {
         if (band && Index(*band) == row)
             a.SelectedItem = static_cast<int>(a.Items.size());
         a.Items.push_back({std::string(ColorName[row]),
-                           HoverLabel(role, row),
+                           HoverLabel(role, row) + "; " + ResultLine(Resistor),
                            {0, row * ChartRowHeight, bounds.Width(), (row + 1) * ChartRowHeight}});
     }
 }

@@ -127,8 +127,10 @@ class ReadByAReader(RealWindow):
         text = self.child("162K Ohm   \u00b1 1%").queryText()
         self.assertEqual((text.getText(0, -1), text.characterCount), ("162K Ohm   \u00b1 1%", 15))
         tolerance = self.child("Tolerance")
+        result = "; 162K Ohm   \u00b1 1%"
         self.assertEqual([(i.name, i.description) for i in tolerance][:3],
-                         [("Brown", "\u00b1 1%"), ("Red", "\u00b1 2%"), ("Green", "\u00b1 0.5%")])
+                         [("Brown", "\u00b1 1%" + result), ("Red", "\u00b1 2%" + result),
+                          ("Green", "\u00b1 0.5%" + result)])
         self.assertTrue(tolerance[0].getState().contains(pyatspi.STATE_SELECTED))
         self.assertTrue(self.child("Five bands").getState().contains(pyatspi.STATE_CHECKED))
 
@@ -140,13 +142,18 @@ class ReadByAReader(RealWindow):
 
         before = xw.settle(self.x, self.window)
         self.assertEqual(greens(before), 0)
-        events = s.Events("object:text-changed", "object:state-changed:focused")
+        events = s.Events("object:text-changed", "object:state-changed:focused",
+                          "object:property-change:accessible-description")
         swatch = next(i for i in self.child("First digit") if i.name == "Green")
         self.assertTrue(swatch.queryAction().doAction(0))
         s.wait_for(lambda: greens(self.x.capture(self.window)) > 0, "the band painted")
         s.wait_for(lambda: len(events.seen) >= 4, "the events")
         seen = events.take()
         self.assertIn(("object:state-changed:focused", "Green", 1, 0, 0), seen)
+        # The new result reaches the swatch that now holds the focus, as its description.
+        self.assertIn(("object:property-change:accessible-description", "Green", 0, 0,
+                       "5; 562K Ohm   \u00b1 1%"), seen)
+        self.assertEqual(swatch.description, "5; 562K Ohm   \u00b1 1%")
         self.assertEqual([e[2:] for e in seen if e[0].startswith("object:text-changed")][-2:], [
             (0, 15, "162K Ohm   \u00b1 1%"), (0, 15, "562K Ohm   \u00b1 1%")])
         status = next(c for c in self.frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)

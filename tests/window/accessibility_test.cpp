@@ -466,8 +466,8 @@ TEST(Tree, HoldsTheControlsThatShowSomethingOfTheirOwn) {
     }
 }
 
-// Hovering each swatch, by itself, writes its description and nothing else on the strip,
-// in both layouts.
+// Hovering each swatch, by itself, writes what its description says first and nothing else
+// on the strip, in both layouts; the description goes on with the result line.
 TEST(Tree, EverySwatchIsDescribedAsItsHoverLabelWritesIt) {
     for (const bool fourBands : {false, true}) {
         Window w;
@@ -479,10 +479,13 @@ TEST(Tree, EverySwatchIsDescribedAsItsHoverLabelWritesIt) {
             if (!chart.Visible())
                 continue;
             for (const TAccessibleNode& item : Find(tree, IdOf(kCharts[position - 1]))->Children) {
+                const std::string result = "; " + ResultLine(w.fm.Resistor);
+                ASSERT_TRUE(item.Description.ends_with(result)) << item.Description;
+                const std::string meaning =
+                    item.Description.substr(0, item.Description.size() - result.size());
                 w.Move(5, 5);
                 w.Move(item.Bounds.Left + 7, item.Bounds.Top + 7);
-                EXPECT_EQ(w.Shown(w.fm.Image10),
-                          LabelStrip(item.Description, BandCenterX[position - 1]))
+                EXPECT_EQ(w.Shown(w.fm.Image10), LabelStrip(meaning, BandCenterX[position - 1]))
                     << item.Name << " on chart " << position << (fourBands ? " of four" : "");
             }
         }
