@@ -33,8 +33,12 @@ int main(int argc, char**) {
     TfmRes& form = Application.CreateForm<TfmRes>(
         TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear()});
     fonts.WhenLoaded(Application.Loop, [&form] { form.Redraw(); });
-    // Screen readers: nothing of the accessibility bridge is loaded before the window shows.
+    // Neither the font configuration nor, for screen readers, the accessibility bridge is
+    // loaded before the window shows.
     TBridgeLoader accessibility(Application, form);
-    Application.OnShown = [&accessibility] { accessibility.Load(); };
+    Application.OnShown = [&fonts, &accessibility] {
+        fonts.LoadNow();
+        accessibility.Load();
+    };
     return Application.Run();
 }

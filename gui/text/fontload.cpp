@@ -31,9 +31,6 @@ TFontLoad::~TFontLoad() {
         close(loaded_);
 }
 
-// With the faces expected, nothing waits for the load before the first frame: it starts
-// once the window's pictures are drawn, and yields the CPU to the display server and to
-// the program while the first frame goes out.
 void TFontLoad::WhenLoaded(TEventLoop& loop, std::function<void()> onDisagree) {
     if (loaded_ < 0)
         return;
@@ -42,6 +39,11 @@ void TFontLoad::WhenLoaded(TEventLoop& loop, std::function<void()> onDisagree) {
         if (EndFontExpectation() && onDisagree)
             onDisagree();
     });
+}
+
+// With the faces expected, nothing waits for the load before the first frame, and the
+// load yields the CPU to the display server and to the program meanwhile.
+void TFontLoad::LoadNow() {
     if (!thread_.joinable())
         Start(TPriority::Lowest);
 }

@@ -19,12 +19,14 @@ class TFontLoad {
     TFontLoad(const TFontLoad&) = delete;
     TFontLoad& operator=(const TFontLoad&) = delete;
 
-    // Starts the load if it has not started; once the configuration has loaded, on the
-    // loop's thread, ends the expectation (EndFontExpectation) and, if any answer given
-    // differs from the configuration's, runs onDisagree, which draws everything again. A
-    // host takes a frame after it, as after every callback of the loop. The loop must not
-    // run after this object is gone.
+    // Once the configuration has loaded, on the loop's thread, ends the expectation
+    // (EndFontExpectation) and, if any answer given differs from the configuration's, runs
+    // onDisagree, which draws everything again. A host takes a frame after it, as after
+    // every callback of the loop. The loop must not run after this object is gone.
     void WhenLoaded(TEventLoop& loop, std::function<void()> onDisagree);
+    // Starts the load if it has not started: meant for when the first frame has been
+    // shown, so that the load takes no CPU from it.
+    void LoadNow();
 
   private:
     enum class TPriority { Normal, Lowest };
