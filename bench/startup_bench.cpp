@@ -24,6 +24,8 @@
 // branch, a variant under study); they are reported as compare1, compare2, ...
 #include <benchmark/benchmark.h>
 
+#include "bench/compared.h"
+
 #include "tests/support/x11/child.h"
 #include "tests/support/x11/xclient.h"
 #include "tests/support/x11/xvfb.h"
@@ -61,12 +63,6 @@ struct TProgram {
     // The X resources on the root window while it runs (none: no RESOURCE_MANAGER).
     std::optional<std::string> resources = std::nullopt;
 };
-
-// Other builds of the program to measure in the same rounds, from --compare.
-std::vector<std::string>& Compared() {
-    static std::vector<std::string> paths;
-    return paths;
-}
 
 struct TStart {
     double ms;      // exec to first complete frame
@@ -412,27 +408,3 @@ void BM_IdleWithTheWindowOpen(benchmark::State& state) {
 BENCHMARK(BM_IdleWithTheWindowOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Google Benchmark's main, after taking --compare out of the arguments.
-int main(int argc, char** argv) {
-    const std::string flag = "--compare=";
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind(flag, 0) != 0) {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        std::istringstream paths(arg.substr(flag.size()));
-        for (std::string path; std::getline(paths, path, ',');)
-            if (!path.empty())
-                Compared().push_back(path);
-    }
-    argc = kept;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,6 +14,8 @@
 // comes with the headless output's 60 Hz; program_cpu_us is the program's own CPU time.
 #include <benchmark/benchmark.h>
 
+#include "bench/compared.h"
+
 #include "tests/support/wayland/damagewatch.h"
 #include "tests/support/wayland/sway.h"
 #include "tests/support/wayland/virtualpointer.h"
@@ -39,11 +41,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr char kAppId[] = OHMERLY_APP_ID;
-
-std::vector<std::string>& Compared() {
-    static std::vector<std::string> paths;
-    return paths;
-}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -245,27 +242,3 @@ BENCHMARK_CAPTURE(PointerToChange, click, true)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Google Benchmark's main, after taking --compare out of the arguments.
-int main(int argc, char** argv) {
-    const std::string flag = "--compare=";
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind(flag, 0) != 0) {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        std::istringstream paths(arg.substr(flag.size()));
-        for (std::string path; std::getline(paths, path, ',');)
-            if (!path.empty())
-                Compared().push_back(path);
-    }
-    argc = kept;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
