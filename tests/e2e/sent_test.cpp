@@ -106,7 +106,10 @@ TEST_P(SentOnTheConnection, IsWhatTheHeadlessWindowSends) {
     if (journey.redrawn.empty()) {
         EXPECT_EQ(sent, 0u) << "a step that changes no pixel sends nothing";
     }
-    EXPECT_TRUE(SamePicture(x_->Capture(w), AsCaptured(headless.Picture())));
+    // xtrace logs the mark before it forwards it to the server, so the server may not have
+    // drawn what came before the mark when the log shows it: wait for the picture.
+    const TBitmap end = AsCaptured(headless.Picture());
+    EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, end, kPatience), end));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SentOnTheConnection, SentJourneysAtScales(), SentJourneyName);

@@ -1,5 +1,6 @@
 #include "tests/support/wayland/sway.h"
 
+#include "tests/support/wayland/clientenvironment.h"
 #include "tests/support/wayland/ppm.h"
 
 #include <algorithm>
@@ -127,14 +128,7 @@ void TSway::Kill() {
 }
 
 std::vector<std::string> TSway::ClientEnvironment() const {
-    std::vector<std::string> env = EnvironmentWith("DISPLAY", std::nullopt);
-    std::erase_if(env, [](const std::string& e) {
-        return e.starts_with("WAYLAND_") || e.starts_with("XDG_RUNTIME_DIR=") ||
-               e.starts_with("OHMERLY_BACKEND=");
-    });
-    env.push_back("XDG_RUNTIME_DIR=" + runtime_);
-    env.push_back("WAYLAND_DISPLAY=" + socket_);
-    return env;
+    return CompositorClientEnvironment(runtime_, socket_);
 }
 
 // The program's standard output goes to a file of the test's folder, through a shell.

@@ -1,5 +1,7 @@
 #include "tests/support/wayland/weston.h"
 
+#include "tests/support/wayland/clientenvironment.h"
+
 #include "gui/png.h"
 
 #include <chrono>
@@ -63,14 +65,7 @@ TWeston::~TWeston() {
 }
 
 std::vector<std::string> TWeston::ClientEnvironment() const {
-    std::vector<std::string> env = EnvironmentWith("DISPLAY", std::nullopt);
-    std::erase_if(env, [](const std::string& e) {
-        return e.starts_with("WAYLAND_") || e.starts_with("XDG_RUNTIME_DIR=") ||
-               e.starts_with("OHMERLY_BACKEND=");
-    });
-    env.push_back("XDG_RUNTIME_DIR=" + runtime_);
-    env.push_back("WAYLAND_DISPLAY=" + socket_);
-    return env;
+    return CompositorClientEnvironment(runtime_, socket_);
 }
 
 // The screenshooter writes a file named for the time into its working folder: it runs in
