@@ -122,7 +122,8 @@ class ReadByAReader(RealWindow):
             ("list", "Second digit", 10), ("list", "Third digit", 10), ("list", "Multiplier", 9),
             ("list", "Tolerance", 8), ("push button", "Four bands", 0),
             ("push button", "Five bands", 0), ("label", "", 0),
-            ("label", "Brenlow Freeware \u00a9 1999-26 www.brenlow.example", 0),
+            ("label", f"Brenlow Freeware \u00a9 1999-{time.localtime().tm_year - 2000} "
+                      "www.brenlow.example", 0),
             ("status bar", "162K Ohm   \u00b1 1%", 0)])
         text = self.child("162K Ohm   \u00b1 1%").queryText()
         self.assertEqual((text.getText(0, -1), text.characterCount), ("162K Ohm   \u00b1 1%", 15))
