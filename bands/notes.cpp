@@ -5,10 +5,10 @@
 
 namespace {
 
-// Parts with two figures are sold at 2 % and wider; with three, at 2 % and tighter: two
-// figures at TightestForTwo or tighter and three at LoosestForThree or wider are unusual.
-constexpr TDecimal TightestForTwo{2, 0};
-constexpr TDecimal LoosestForThree{5, 0};
+// Parts of 5 % and wider carry two figures, parts of 2 % and tighter three: two figures at
+// TwoUnusualFrom or tighter, and three at ThreeUnusualFrom or wider, are unusual.
+constexpr TDecimal TwoUnusualFrom{2, 0};
+constexpr TDecimal ThreeUnusualFrom{5, 0};
 
 std::string_view FiguresWord(int figures) {
     return figures == 2 ? "two" : "three";
@@ -19,8 +19,8 @@ std::optional<std::string> FiguresNote(const TBandCode& code, const TDecimal& to
     if (code.Tail == TTail::NoTolerance)
         return std::nullopt;
     const int figures = DigitBands(code.Layout);
-    const bool tight = figures == 2 && tolerance <= TightestForTwo;
-    const bool loose = figures == 3 && tolerance >= LoosestForThree;
+    const bool tight = figures == 2 && tolerance <= TwoUnusualFrom;
+    const bool loose = figures == 3 && tolerance >= ThreeUnusualFrom;
     if (!tight && !loose)
         return std::nullopt;
     return std::string(FiguresWord(figures)) + " figures are unusual at " + PercentText(tolerance) +

@@ -134,13 +134,13 @@ std::optional<std::string> NotAResistance(std::string_view t) {
         return std::string(*reason);
     if (t.empty() || !IsSign(t.front()))
         return std::nullopt;
-    const std::string_view unsigned_ = t.substr(1);
-    const TValueText read = ReadValueText(unsigned_);
+    const std::string_view magnitude = t.substr(1);
+    const TValueText read = ReadValueText(magnitude);
     if (!read.Error.empty())
         return std::nullopt;
     if (t.front() == '-' && read.Value.Digits != 0)
         return std::string("it is negative");
-    return "write it without the sign, as " + Quoted(unsigned_);
+    return "write it without the sign, as " + Quoted(magnitude);
 }
 
 } // namespace
