@@ -1,4 +1,5 @@
 #pragma once
+#include "module/export.h"
 // The rule of frames, written once for every host: after every input, one frame, whose
 // changed rectangles are presented, whose copied text is offered and whose close request
 // ends the loop; after every other callback of the event loop, in which the form may have
@@ -10,7 +11,7 @@
 
 class TEventLoop;
 
-class THostCore {
+class OHMERLY_FOR_MODULES THostCore {
   public:
     THostCore(TEventLoop& loop, TForm& form);
 
@@ -53,4 +54,5 @@ class THostCore {
 
 // Runs `window` on the application's loop with `core` (THostCore::Run), firing the
 // application's OnShown once the window shows.
-int RunHostCore(TApplication& application, THostCore& core, THostWindow& window);
+OHMERLY_FOR_MODULES int RunHostCore(TApplication& application, THostCore& core,
+                                    THostWindow& window);
