@@ -2,11 +2,14 @@
 
 #include "gui/eventloop.h"
 #include "gui/form.h"
+#include "gui/hostcore.h"
 #include "gui/programname.h"
-#include "gui/wayland/activation.h"
+#include "gui/wayland/startup.h"
 #include "gui/wayland/windowpicture.h"
 #include "model/cp1252.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,45 +22,48 @@ int Floor(double v) {
 
 } // namespace
 
-const wl_surface_listener TWindow::kSurfaceListener = {
+const wl_surface_listener TWaylandWindow::kSurfaceListener = {
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWindow*>(data)->connection_.Outputs().Enter(output);
+        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Enter(output);
     },
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWindow*>(data)->connection_.Outputs().Leave(output);
+        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Leave(output);
     },
 };
 
-const wl_callback_listener TWindow::kFrameListener = {
+const wl_callback_listener TWaylandWindow::kFrameListener = {
     [](void* data, wl_callback* callback, std::uint32_t) {
-        auto* self = static_cast<TWindow*>(data);
+        auto* self = static_cast<TWaylandWindow*>(data);
         wl_callback_destroy(callback);
         self->frameCallback_ = nullptr;
-        self->Present();
+        self->Commit();
     },
 };
 
-TWindow::TWindow(TConnection& connection, TForm& form, TEventLoop& loop)
-    : connection_(connection), form_(form), loop_(loop),
+TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THostCore& core,
+                               TEventLoop& loop)
+    : connection_(connection), form_(form), core_(core), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
       caption_(Utf8FromCp1252(form.Caption)), scale_(form.Scale()) {
+    loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
+        if (wl_display_dispatch(connection_.Display()) < 0)
+            Lost();
+    });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     // The app id is the one the desktop file is named by, so that the desktop shows its icon.
-    toplevel_ =
-        std::make_unique<TToplevel>(connection.Globals(), surface_, caption_, OHMERLY_APP_ID);
-    toplevel_->OnConfigure = [this](const TConfigure& c) { Configure(c); };
-    toplevel_->OnClose = [this] {
-        form_.Close();
-        Act();
-    };
+    toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
+                                                   OHMERLY_APP_ID);
+    toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
+    SetMinimumSize();
+    toplevel_->OnClose = [this] { core_.Close(); };
     connection.Outputs().OnChange = [this] { ScaleChanged(); };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
-    form_.TakeFrame();           // the first frame sends the whole window anyway
     wl_surface_commit(surface_); // asks for the first configure
 }
 
-TWindow::~TWindow() {
+TWaylandWindow::~TWaylandWindow() {
+    loop_.Unwatch(wl_display_get_fd(connection_.Display()));
     connection_.Outputs().OnChange = nullptr;
     if (frameCallback_)
         wl_callback_destroy(frameCallback_);
@@ -66,45 +72,44 @@ TWindow::~TWindow() {
     wl_surface_destroy(surface_);
 }
 
-void TWindow::Configure(const TConfigure& c) {
-    const bool ownBar = toplevel_->Decoration() == TDecoration::Client;
+void TWaylandWindow::Configure(const TWaylandConfigure& c) {
+    const bool ownBar = toplevel_->Decoration() == TWaylandDecoration::Client;
     const bool barChanged = ownBar != bar_.has_value();
     if (barChanged && ownBar)
         bar_.emplace(form_.Caption);
     else if (barChanged)
         bar_.reset();
-    const int width = c.Width > 0 ? c.Width : form_.ClientWidth();
-    const int height = c.Height > 0 ? c.Height : form_.ClientHeight() + BarHeight();
+    // Never smaller than the form, whatever the compositor asks: the form is not cut off.
+    const int width = std::max(c.Width, FormWidth());
+    const int height = std::max(c.Height, FormHeight() + BarHeight());
     if (bar_) {
         bar_->SetActive(c.Activated);
         bar_->SetPlacement(c.Maximised ? TPlacement::Maximised : TPlacement::Normal);
     }
     configured_ = c;
+    if (barChanged)
+        SetMinimumSize();
     if (!shown_ || barChanged || width != width_ || height != height_) {
         width_ = width;
         height_ = height;
         Layout();
     }
     shown_ = true;
-    if (c.Activated != form_.Active())
-        form_.SetActive(c.Activated);
-    Act();
+    core_.SetActive(c.Activated);
 }
 
 // The outputs the surface is on, or their scales, changed.
-void TWindow::ScaleChanged() {
+void TWaylandWindow::ScaleChanged() {
     const int scale = connection_.Outputs().Scale();
     if (scale == scale_)
         return;
     scale_ = scale;
     wl_surface_set_buffer_scale(surface_, scale_);
-    form_.SetScale(scale_);
-    Layout();
-    Act();
+    core_.SetScale(scale_); // the client's new size lays the window out again
 }
 
 // A new size, scale or title bar: new buffers, and everything is sent again.
-void TWindow::Layout() {
+void TWaylandWindow::Layout() {
     if (bar_)
         bar_->Resize(width_, scale_);
     buffers_.reset();
@@ -113,46 +118,82 @@ void TWindow::Layout() {
     DamageAll();
 }
 
-void TWindow::DamageAll() {
+int TWaylandWindow::FormWidth() const {
+    return form_.Client().Width() / scale_;
+}
+
+int TWaylandWindow::FormHeight() const {
+    return form_.Client().Height() / scale_;
+}
+
+// The form's size in the surface's logical pixels, with the title bar where it is drawn.
+void TWaylandWindow::SetMinimumSize() {
+    formWidth_ = FormWidth();
+    formHeight_ = FormHeight();
+    toplevel_->SetMinimumSize(formWidth_, formHeight_ + BarHeight());
+}
+
+void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
 }
 
-void TWindow::Act() {
-    TFrame frame = form_.TakeFrame();
-    if (frame.Copied && OnCopy)
-        OnCopy(*frame.Copied, keySerial_);
-    if (frame.Close) {
-        loop_.Quit(0);
-        return;
+void TWaylandWindow::HandlePending() {
+    if (wl_display_dispatch_pending(connection_.Display()) < 0)
+        Lost();
+}
+
+bool TWaylandWindow::Flush() {
+    if (wl_display_flush(connection_.Display()) < 0 && errno != EAGAIN)
+        Lost();
+    return false;
+}
+
+void TWaylandWindow::Lost() {
+    std::fprintf(stderr, "%s: lost the connection to the Wayland compositor\n", ProgramName);
+    loop_.Quit(1);
+}
+
+void TWaylandWindow::Offer(const std::string& text) {
+    if (OnCopy)
+        OnCopy(text, keySerial_);
+}
+
+void TWaylandWindow::Present(std::span<const TRect> changed) {
+    if (FormWidth() != formWidth_ || FormHeight() != formHeight_) {
+        // The form's zoom changed: the window takes the zoomed form's size.
+        width_ = FormWidth();
+        height_ = FormHeight() + BarHeight();
+        SetMinimumSize();
     }
     if (form_.Client().Width() != clientWidth_ || form_.Client().Height() != clientHeight_)
         Layout();
     const int top = BarHeight() * scale_;
-    for (const TRect& r : frame.Changed)
+    for (const TRect& r : changed)
         Accumulate(damage_, {r.Left, r.Top + top, r.Right, r.Bottom + top});
     if (bar_ && bar_->TakeChanged())
         Accumulate(damage_, bar_->Picture().Bounds());
-    Present();
+    Commit();
 }
 
-void TWindow::Present() {
+void TWaylandWindow::Commit() {
     if (!shown_ || frameCallback_ || damage_.empty())
         return;
     const int width = width_ * scale_, height = height_ * scale_;
     if (!buffers_) {
-        buffers_ = std::make_unique<TShmBuffers>(connection_.Globals().Shm, width, height);
+        buffers_ = std::make_unique<TWaylandShmBuffers>(connection_.Globals().Shm, width, height);
         if (buffers_->Failed()) {
             std::fprintf(stderr, "%s: cannot make the window's shared-memory buffers\n",
                          ProgramName);
             loop_.Quit(1);
             return;
         }
-        buffers_->OnRelease = [this] { Present(); };
+        buffers_->OnRelease = [this] { Commit(); };
     }
-    TShmBuffer* buffer = buffers_->Free();
+    TWaylandShmBuffer* buffer = buffers_->Free();
     if (!buffer)
         return; // a release brings the next frame
-    const TWindowPicture picture{bar_ ? &bar_->Picture() : nullptr, form_.Client(), width, height};
+    const TWaylandWindowPicture picture{bar_ ? &bar_->Picture() : nullptr, form_.Client(), width,
+                                        height};
     for (const TRect& r : buffer->Stale)
         picture.CopyTo(buffer->Pixels, r);
     for (const TRect& r : damage_)
@@ -172,58 +213,55 @@ void TWindow::Present() {
     damage_.clear();
 }
 
-void TWindow::PointerMotion(double x, double y) {
+void TWaylandWindow::PointerMotion(double x, double y) {
     x_ = x;
     y_ = y;
     const int top = BarHeight();
     if (formHeld_ || y >= top) {
         if (bar_)
             bar_->MouseLeave();
-        form_.MouseMove(Floor(x), Floor(y) - top);
+        core_.MouseMove(Floor(x * scale_), Floor((y - top) * scale_));
     } else {
         bar_->MouseMove(Floor(x), Floor(y));
+        core_.Changed();
     }
-    Act();
 }
 
-void TWindow::PointerButton(std::uint32_t serial, TMouseButton button, TPress press,
-                            std::uint32_t ms) {
+void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
+                                   std::uint32_t ms) {
     const int x = Floor(x_), y = Floor(y_);
     const int top = BarHeight();
-    if (button == TMouseButton::Left && (formHeld_ || (press == TPress::Down && y >= top))) {
-        formHeld_ = press == TPress::Down;
-        if (press == TPress::Down)
-            form_.MouseDown(x, y - top);
+    if (button == TMouseButton::Left && (formHeld_ || (press == TWaylandPress::Down && y >= top))) {
+        formHeld_ = press == TWaylandPress::Down;
+        const int deviceX = Floor(x_ * scale_), deviceY = Floor((y_ - top) * scale_);
+        if (press == TWaylandPress::Down)
+            core_.MouseDown(deviceX, deviceY);
         else
-            form_.MouseUp(x, y - top);
-    } else if (bar_ && (y < top || press == TPress::Up)) {
-        DoBarAction(press == TPress::Down ? bar_->MouseDown(button, x, y, ms)
-                                          : bar_->MouseUp(button, x, y),
+            core_.MouseUp(deviceX, deviceY);
+    } else if (bar_ && (y < top || press == TWaylandPress::Up)) {
+        DoBarAction(press == TWaylandPress::Down ? bar_->MouseDown(button, x, y, ms)
+                                                 : bar_->MouseUp(button, x, y),
                     serial);
+        core_.Changed();
     }
-    Act();
 }
 
-void TWindow::PointerLeave() {
+void TWaylandWindow::PointerLeave() {
     if (bar_)
         bar_->MouseLeave();
-    Act();
+    core_.Changed();
 }
 
-bool TWindow::KeptByReader(const TKeyPress& press) {
-    if (!form_.KeyFilter || !form_.KeyFilter(press))
-        return false;
-    Act();
-    return true;
+bool TWaylandWindow::KeptByReader(const TKeyPress& press) {
+    return core_.KeptByReader(press);
 }
 
-void TWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
+void TWaylandWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
     keySerial_ = serial;
-    form_.KeyDown(stroke.Key, stroke.Shift);
-    Act();
+    core_.KeyDown(stroke.Key, stroke.Shift);
 }
 
-void TWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
+void TWaylandWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
     wl_seat* seat = connection_.Globals().Seat;
     switch (action) {
     case TBarAction::Move:
@@ -241,7 +279,7 @@ void TWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
         toplevel_->Minimise();
         break;
     case TBarAction::Close:
-        form_.Close();
+        core_.Close();
         break;
     case TBarAction::None:
         break;

@@ -1,12 +1,12 @@
-#include "gui/x11/x11host.h"
+#include "gui/x11/host.h"
 
 #include "gui/application.h"
 #include "gui/form.h"
 #include "gui/programname.h"
-#include "gui/x11/display.h"
-#include "gui/x11/eventloop.h"
-#include "gui/x11/startupnotify.h"
+#include "gui/x11/connection.h"
+#include "gui/x11/startup.h"
 #include "gui/x11/toplevel.h"
+#include "gui/x11/window.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ class TX11Host final : public THost {
   public:
     bool Open() override {
         if (!display_)
-            display_ = std::make_unique<TDisplay>();
+            display_ = std::make_unique<TX11Connection>();
         return display_->Get() != nullptr;
     }
 
@@ -34,12 +34,11 @@ class TX11Host final : public THost {
         const std::string startupId = TakeStartupId();
         const Window w = MapTopLevel(*display_, application, form, startupId);
         XFlush(display_->Get()); // the server maps the window while the form is composed
-        form.TakeFrame();
-        return RunEventLoop(*display_, w, form, application.Loop, startupId, application.OnShown);
+        return RunWindow(*display_, w, application, form, startupId);
     }
 
   private:
-    std::unique_ptr<TDisplay> display_;
+    std::unique_ptr<TX11Connection> display_;
 };
 
 } // namespace
