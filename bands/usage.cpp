@@ -56,6 +56,7 @@ constexpr std::string_view UsageTemplate =
     "Usage: ohmerly-bands [--json] COLOUR...\n"
     "       ohmerly-bands [--json] [--tolerance P] VALUE\n"
     "       ohmerly-bands [--json] --smd MARKING\n"
+    "       ohmerly-bands [--json] --photo FILE\n"
     "Reads a resistor's colour bands from either end, or a surface-mount resistor's\n"
     "marking, or gives the bands and markings of a value.\n"
     "\n"
@@ -70,6 +71,7 @@ constexpr std::string_view UsageTemplate =
     "  --smd MARKING  reads a marking: 103 or 1002 (digits, then how many zeros),\n"
     "                 4R7 or 49R9 (R as the decimal point), 01C (EIA-96, code and\n"
     "                 multiplier letter), 0 to 0000 (a zero-ohm link)\n"
+    "  --photo FILE   reads the bands from a photo of the resistor (JPEG or PNG)\n"
     "  --tolerance P  the tolerance band of the codes for VALUE, in percent:\n"
     "                 {tolerances} (default {four} for four bands, {five} for five)\n"
     "  --json         the same facts as one JSON object\n"
@@ -78,7 +80,8 @@ constexpr std::string_view UsageTemplate =
     "  --version      the version\n"
     "\n"
     "Exit status: 0 when done; 1 when the output cannot be written; 2 for a wrong\n"
-    "argument, or bands that read as no code from either end.\n";
+    "argument, bands that read as no code from either end, or a FILE that is no\n"
+    "picture; 3 when the bands in the photo cannot be read with confidence.\n";
 
 } // namespace
 

@@ -1,0 +1,63 @@
+#include "bands/photo/balance.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// What the reference white comes out as: light, short of clipping.
+constexpr float White = 0.95f;
+// A ground this light and this little coloured is taken for a white or grey one under a
+// tinted light.
+constexpr float LeastGroundL = 40, MostGroundChroma = 25;
+// The share of the body's brightest pixels taken for its glare.
+constexpr double GlareShare = 0.01;
+
+cv::Vec3f BgrOfLab(const cv::Vec3f& lab) {
+    const cv::Mat3f one(1, 1, lab);
+    cv::Mat3f bgr;
+    cv::cvtColor(one, bgr, cv::COLOR_Lab2BGR);
+    return bgr(0, 0);
+}
+
+bool IsWhiteGround(const TGround& g) {
+    return g.Lab[0] >= LeastGroundL && std::hypot(g.Lab[1], g.Lab[2]) <= MostGroundChroma;
+}
+
+// The mean colour of the brightest pixels of the body's middle rows.
+cv::Vec3f GlareOf(const cv::Mat3f& strip) {
+    std::vector<cv::Vec3f> pixels;
+    for (int y = strip.rows / 5; y < strip.rows - strip.rows / 5; ++y)
+        for (int x = 0; x < strip.cols; ++x)
+            pixels.push_back(strip(y, x));
+    if (pixels.empty())
+        return {White, White, White};
+    const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
+    const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(pixels.size() * GlareShare));
+    std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count), pixels.end(),
+                     [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
+    cv::Vec3f sum(0, 0, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        sum += pixels[i];
+    return sum / static_cast<float>(count);
+}
+
+} // namespace
+
+void Balance(TBody& body) {
+    const bool ground = body.Ground && IsWhiteGround(*body.Ground);
+    const cv::Vec3f reference = ground ? BgrOfLab(body.Ground->Lab) : GlareOf(body.Strip);
+    // Glare says what colour the light is, not how bright the body is: it keeps its
+    // brightest channel.
+    const float target = ground ? White : std::max({reference[0], reference[1], reference[2]});
+    cv::Vec3f gain;
+    for (int c = 0; c < 3; ++c)
+        gain[c] = std::clamp(target / std::max(reference[c], 1e-3f), 0.4f, 2.5f);
+    body.Strip.forEach([&](cv::Vec3f& p, const int*) {
+        for (int c = 0; c < 3; ++c)
+            p[c] = std::min(1.0f, p[c] * gain[c]);
+    });
+}

@@ -1,0 +1,115 @@
+#include "bands/photo/decide.h"
+
+#include "bands/bandcode.h"
+#include "bands/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Colours less likely than this for a band, next to its likeliest, are not tried there.
+constexpr double Negligible = 1e-3;
+// How much likelier a value of its tolerance's series is than any other value.
+constexpr double OutOfSeries = 0.1;
+// How sure the band spacing alone may make the reader of the reading direction.
+constexpr double MostFromSpacing = 0.98;
+// The space past the last band, as a share of the body, beyond which three bands likely
+// have a faint fourth there.
+constexpr double UnseenBandSpace = 0.25;
+
+// The colours worth trying for a band.
+std::vector<int> Candidates(const TBandSight& band) {
+    const double best = *std::ranges::max_element(band.Likelihood);
+    std::vector<int> colors;
+    for (int c = 0; c < ColorCount; ++c)
+        if (band.Likelihood[static_cast<std::size_t>(c)] >= best * Negligible)
+            colors.push_back(c);
+    return colors;
+}
+
+// How likely the spacing makes the bands as seen the reading order: the first band lies
+// nearer its end of the body than the last lies to the other, and the tolerance band is
+// set apart from the others.
+double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
+    const double before = bands.front().Start, after = 1 - bands.back().End;
+    double logit = (after - before) / 0.04;
+    if (bands.size() >= 4) {
+        const double firstGap = bands[1].Start - bands[0].End;
+        const double lastGap = bands.back().Start - bands[bands.size() - 2].End;
+        logit += (lastGap - firstGap) / 0.03;
+    }
+    const double p = 1 / (1 + std::exp(-logit));
+    return std::clamp(p, 1 - MostFromSpacing, MostFromSpacing);
+}
+
+// The prior of a code: none when it is no code, less when its value is outside its
+// tolerance's series.
+double CodePrior(const TBandCode& code) {
+    const auto read = ReadCode(code);
+    const auto* reading = std::get_if<TReading>(&read);
+    if (!reading)
+        return 0;
+    return SeriesFitOf(reading->Value, reading->Tolerance).InCalled ? 1 : OutOfSeries;
+}
+
+void Enumerate(const std::vector<std::vector<int>>& candidates, std::vector<int>& colors,
+               const std::function<void(const std::vector<int>&)>& each) {
+    if (colors.size() == candidates.size()) {
+        each(colors);
+        return;
+    }
+    for (int c : candidates[colors.size()]) {
+        colors.push_back(c);
+        Enumerate(candidates, colors, each);
+        colors.pop_back();
+    }
+}
+
+} // namespace
+
+TPhotoDecision DecideCode(const TPhotoSight& sight) {
+    const std::vector<TBandSight>& bands = sight.Bands;
+    const auto shape = std::ranges::find(CodeShapes, bands.size(), BandCount);
+    if (shape == CodeShapes.end())
+        return {false, "found " + std::to_string(bands.size()) + " band" + (bands.size() == 1 ? "" : "s") +
+                           " on the body, and codes have 3 to 6",
+                {}, false};
+    std::vector<std::vector<int>> candidates;
+    for (const TBandSight& band : bands)
+        candidates.push_back(Candidates(band));
+    const double asSeen = AsSeenFromSpacing(bands);
+    std::map<std::vector<int>, double> weights; // reading order
+    double total = 0;
+    std::vector<int> colors;
+    Enumerate(candidates, colors, [&](const std::vector<int>& seen) {
+        double likelihood = 1;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            likelihood *= bands[i].Likelihood[static_cast<std::size_t>(seen[i])];
+        TBandCode code{shape->Layout, seen, shape->Tail};
+        const double forward = likelihood * asSeen * CodePrior(code);
+        const TBandCode back = Reversed(code);
+        const double backward = likelihood * (1 - asSeen) * CodePrior(back);
+        weights[code.Colors] += forward;
+        weights[back.Colors] += backward;
+        total += forward + backward;
+    });
+    TPhotoDecision decision;
+    decision.ToleranceUnseen = bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
+    if (total <= 0) {
+        decision.Why = "the colours seen make no code from either end";
+        return decision;
+    }
+    for (const auto& [code, weight] : weights)
+        decision.Guesses.push_back({code, weight / total});
+    std::ranges::sort(decision.Guesses, std::ranges::greater{}, &TGuess::Confidence);
+    const auto faint = std::find_if(decision.Guesses.begin() + 1, decision.Guesses.end(),
+                                    [](const TGuess& g) { return g.Confidence < AlternativeConfidence; });
+    decision.Guesses.erase(faint, decision.Guesses.end());
+    decision.Sure = decision.Guesses.front().Confidence >= SureConfidence;
+    if (!decision.Sure)
+        decision.Why = "no reading is sure enough; the colours or the reading direction are in doubt";
+    return decision;
+}
