@@ -45,14 +45,20 @@ double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
     return std::clamp(p, 1 - MostFromSpacing, MostFromSpacing);
 }
 
+// The tolerance of the commonest parts, whose band is the one most often too faint to
+// be seen.
+const TDecimal CommonTolerance = MakeDecimal(5, 0);
+
 // The prior of a code: none when it is no code, less when its value is outside its
-// tolerance's series.
-double CodePrior(const TBandCode& code) {
+// tolerance's series. Three bands with a wide space past them are likely a part whose
+// tolerance band is too faint to see: their value is weighed in that part's series.
+double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const auto read = ReadCode(code);
     const auto* reading = std::get_if<TReading>(&read);
     if (!reading)
         return 0;
-    return SeriesFitOf(reading->Value, reading->Tolerance).InCalled ? 1 : OutOfSeries;
+    const TDecimal& tolerance = toleranceUnseen ? CommonTolerance : reading->Tolerance;
+    return SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
 }
 
 void Enumerate(const std::vector<std::vector<int>>& candidates, std::vector<int>& colors,
@@ -81,6 +87,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     for (const TBandSight& band : bands)
         candidates.push_back(Candidates(band));
     const double asSeen = AsSeenFromSpacing(bands);
+    const bool unseen = bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
     std::map<std::vector<int>, double> weights; // reading order
     double total = 0;
     std::vector<int> colors;
@@ -89,15 +96,15 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         for (std::size_t i = 0; i < seen.size(); ++i)
             likelihood *= bands[i].Likelihood[static_cast<std::size_t>(seen[i])];
         TBandCode code{shape->Layout, seen, shape->Tail};
-        const double forward = likelihood * asSeen * CodePrior(code);
+        const double forward = likelihood * asSeen * CodePrior(code, unseen);
         const TBandCode back = Reversed(code);
-        const double backward = likelihood * (1 - asSeen) * CodePrior(back);
+        const double backward = likelihood * (1 - asSeen) * CodePrior(back, unseen);
         weights[code.Colors] += forward;
         weights[back.Colors] += backward;
         total += forward + backward;
     });
     TPhotoDecision decision;
-    decision.ToleranceUnseen = bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
+    decision.ToleranceUnseen = unseen;
     if (total <= 0) {
         decision.Why = "the colours seen make no code from either end";
         return decision;

@@ -18,7 +18,7 @@ constexpr std::array<TRgb, ColorCount> PaintRgb{{
     {230, 200, 40},  // Yellow
     {40, 140, 70},   // Green
     {40, 70, 170},   // Blue
-    {130, 60, 150},  // Purple
+    {110, 70, 170},  // Purple: violet paint photographs bluish
     {128, 128, 128}, // Grey
     {235, 235, 235}, // White
     {170, 130, 60},  // Gold
@@ -27,7 +27,7 @@ constexpr std::array<TRgb, ColorCount> PaintRgb{{
 
 // The typical colour difference (CIE94, lightness weighed half, as for textiles) between
 // a paint as seen and its entry above.
-constexpr double Spread = 7;
+constexpr double Spread = 4;
 // Any colour keeps a little likelihood, so that no band alone rules a colour out for good.
 constexpr double Floor = 1e-4;
 
