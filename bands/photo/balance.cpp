@@ -1,7 +1,5 @@
 #include "bands/photo/balance.h"
 
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,13 +13,6 @@ constexpr float White = 0.95f;
 constexpr float LeastGroundL = 40, MostGroundChroma = 25;
 // The share of the body's brightest pixels taken for its glare.
 constexpr double GlareShare = 0.01;
-
-cv::Vec3f BgrOfLab(const cv::Vec3f& lab) {
-    const cv::Mat3f one(1, 1, lab);
-    cv::Mat3f bgr;
-    cv::cvtColor(one, bgr, cv::COLOR_Lab2BGR);
-    return bgr(0, 0);
-}
 
 bool IsWhiteGround(const TGround& g) {
     return g.Lab[0] >= LeastGroundL && std::hypot(g.Lab[1], g.Lab[2]) <= MostGroundChroma;
@@ -49,7 +40,7 @@ cv::Vec3f GlareOf(const cv::Mat3f& strip) {
 
 void Balance(TBody& body) {
     const bool ground = body.Ground && IsWhiteGround(*body.Ground);
-    const cv::Vec3f reference = ground ? BgrOfLab(body.Ground->Lab) : GlareOf(body.Strip);
+    const cv::Vec3f reference = ground ? body.Ground->Bgr : GlareOf(body.Strip);
     // Glare says what colour the light is, not how bright the body is: it keeps its
     // brightest channel.
     const float target = ground ? White : std::max({reference[0], reference[1], reference[2]});

@@ -1,5 +1,7 @@
 #include "bands/photo/body.h"
 
+#include "bands/photo/lab.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -14,12 +16,9 @@ constexpr int SearchSide = 640;
 // The straightened body is this many pixels long at most: several per band.
 constexpr int StripLength = 480;
 
-cv::Mat3f LabOf(const cv::Mat3b& bgr) {
-    cv::Mat3f scaled, lab;
-    bgr.convertTo(scaled, CV_32F, 1.0 / 255);
-    cv::cvtColor(scaled, lab, cv::COLOR_BGR2Lab);
-    return lab;
-}
+// A pixel differs from the ground by at least this much (BGR, 0..1), or by several times
+// what the ground itself varies.
+constexpr float LeastDifference = 0.08f;
 
 float Median(std::vector<float> values) {
     auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -28,13 +27,13 @@ float Median(std::vector<float> values) {
 }
 
 // The ground from the picture's edges: the median colour of a frame around it.
-TGround GroundOf(const cv::Mat3f& lab) {
-    const int frame = std::max(2, std::min(lab.rows, lab.cols) / 40);
+TGround GroundOf(const cv::Mat3f& bgr) {
+    const int frame = std::max(2, std::min(bgr.rows, bgr.cols) / 40);
     std::vector<cv::Vec3f> edge;
-    for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x)
-            if (y < frame || y >= lab.rows - frame || x < frame || x >= lab.cols - frame)
-                edge.push_back(lab(y, x));
+    for (int y = 0; y < bgr.rows; ++y)
+        for (int x = 0; x < bgr.cols; ++x)
+            if (y < frame || y >= bgr.rows - frame || x < frame || x >= bgr.cols - frame)
+                edge.push_back(bgr(y, x));
     cv::Vec3f median;
     for (int c = 0; c < 3; ++c) {
         std::vector<float> channel;
@@ -47,16 +46,16 @@ TGround GroundOf(const cv::Mat3f& lab) {
     distances.reserve(edge.size());
     for (const cv::Vec3f& p : edge)
         distances.push_back(static_cast<float>(cv::norm(p - median)));
-    return {median, Median(std::move(distances))};
+    return {median, LabOfBgr(median), Median(std::move(distances))};
 }
 
 // Where the picture differs from the ground.
-cv::Mat1b ForegroundOf(const cv::Mat3f& lab, const TGround& ground) {
-    const float threshold = std::max(10.0f, 4 * ground.Spread);
-    cv::Mat1b mask(lab.size());
-    for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x)
-            mask(y, x) = cv::norm(lab(y, x) - ground.Lab) > threshold ? 255 : 0;
+cv::Mat1b ForegroundOf(const cv::Mat3f& bgr, const TGround& ground) {
+    const float threshold = std::max(LeastDifference, 4 * ground.Spread);
+    cv::Mat1b mask(bgr.size());
+    for (int y = 0; y < bgr.rows; ++y)
+        for (int x = 0; x < bgr.cols; ++x)
+            mask(y, x) = cv::norm(bgr(y, x) - ground.Bgr) > threshold ? 255 : 0;
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
     return mask;
@@ -140,9 +139,10 @@ std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
     const double shrink = std::min(1.0, static_cast<double>(SearchSide) / std::max(picture.cols, picture.rows));
     cv::Mat3b small;
     cv::resize(picture, small, {}, shrink, shrink, cv::INTER_AREA);
-    const cv::Mat3f lab = LabOf(small);
-    const TGround ground = GroundOf(lab);
-    const cv::Mat1b foreground = ForegroundOf(lab, ground);
+    cv::Mat3f bgr;
+    small.convertTo(bgr, CV_32F, 1.0 / 255);
+    const TGround ground = GroundOf(bgr);
+    const cv::Mat1b foreground = ForegroundOf(bgr, ground);
     const double covered = cv::countNonZero(foreground) / static_cast<double>(foreground.total());
     if (covered > 0.5) {
         // Cropped to the body: its axis runs along the picture's longer side.

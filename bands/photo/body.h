@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-// The ground's colour and how much it varies, in Lab (L 0..100).
+// The ground's colour, in BGR (0..1) and in Lab (L 0..100), and how much it varies.
 struct TGround {
-    cv::Vec3f Lab;
-    float Spread; // the typical colour difference of a ground pixel from Lab
+    cv::Vec3f Bgr, Lab;
+    float Spread; // the typical distance of a ground pixel from Bgr
 };
 
 // The body straightened: its axis runs along the rows, from one end of the body at column 0

@@ -1,6 +1,6 @@
 #include "bands/photo/paints.h"
 
-#include <opencv2/imgproc.hpp>
+#include "bands/photo/lab.h"
 
 #include <cmath>
 #include <numbers>
@@ -35,10 +35,7 @@ std::array<cv::Vec3f, ColorCount> PaintLabs() {
     std::array<cv::Vec3f, ColorCount> labs{};
     for (int i = 0; i < ColorCount; ++i) {
         const TRgb rgb = PaintRgb[static_cast<std::size_t>(i)];
-        const cv::Mat3f bgr(1, 1, cv::Vec3f(rgb.B / 255.0f, rgb.G / 255.0f, rgb.R / 255.0f));
-        cv::Mat3f lab;
-        cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
-        labs[static_cast<std::size_t>(i)] = lab(0, 0);
+        labs[static_cast<std::size_t>(i)] = LabOfBgr({rgb.B / 255.0f, rgb.G / 255.0f, rgb.R / 255.0f});
     }
     return labs;
 }

@@ -25,7 +25,7 @@ std::variant<cv::Mat3b, std::string> DecodeJpeg(const std::vector<unsigned char>
         return std::string("the picture is too large");
     cv::Mat3b picture(height, width);
     if (tjDecompress2(tj.get(), bytes.data(), bytes.size(), picture.data, width, 0, height,
-                      TJPF_BGR, TJFLAG_ACCURATEDCT) != 0 &&
+                      TJPF_BGR, 0) != 0 &&
         tjGetErrorCode(tj.get()) == TJERR_FATAL)
         return std::string("the JPEG picture is damaged: ") + tjGetErrorStr2(tj.get());
     return picture;

@@ -1,6 +1,6 @@
 #include "bands/photo/profile.h"
 
-#include <opencv2/imgproc.hpp>
+#include "bands/photo/lab.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,22 +57,20 @@ cv::Vec3f BodyColourOf(const TProfile& profile) {
 } // namespace
 
 TProfile ProfileOf(const cv::Mat3f& strip) {
-    cv::Mat3f lab;
-    cv::cvtColor(strip, lab, cv::COLOR_BGR2Lab);
     const int top = strip.rows / 5, bottom = strip.rows - strip.rows / 5;
     TProfile profile;
     std::vector<cv::Vec3f> column;
-    for (int x = 0; x < lab.cols; ++x) {
+    for (int x = 0; x < strip.cols; ++x) {
         column.clear();
         for (int y = top; y < std::max(bottom, top + 1); ++y)
-            column.push_back(lab(y, x));
-        std::ranges::sort(column, {}, [](const cv::Vec3f& c) { return c[0]; });
+            column.push_back(strip(y, x));
+        std::ranges::sort(column, {}, [](const cv::Vec3f& c) { return c[0] + c[1] + c[2]; });
         // The darker half above the darkest fifth: the band's paint, away from highlights.
         const std::size_t from = column.size() / 5, to = std::max(from + 1, column.size() / 2);
         cv::Vec3f sum(0, 0, 0);
         for (std::size_t i = from; i < to; ++i)
             sum += column[i];
-        profile.push_back(sum / static_cast<float>(to - from));
+        profile.push_back(LabOfBgr(sum / static_cast<float>(to - from)));
     }
     return profile;
 }
