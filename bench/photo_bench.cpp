@@ -9,10 +9,10 @@
 //
 // FOLDER defaults to the shared photos beside the project; without it, only the plain
 // decoding is measured. --program measures another build of ohmerly-bands.
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,7 +58,8 @@ TRun Run(const std::string& program, const std::vector<std::string>& args) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text, ms, usage.ru_maxrss / 1024.0};
 }
 
@@ -103,7 +104,8 @@ void Photos(const std::string& program, const std::filesystem::path& folder) {
     int right = 0, wrong = 0, unsure = 0;
     std::vector<double> times;
     double most = 0;
-    std::printf("%-32s %-22s %-22s %-7s %8s %8s\n", "photo", "bands", "read", "verdict", "ms", "MiB");
+    std::printf("%-32s %-22s %-22s %-7s %8s %8s\n", "photo", "bands", "read", "verdict", "ms",
+                "MiB");
     for (const auto& photo : photos) {
         const std::string expected = Expected(photo);
         const std::size_t count = static_cast<std::size_t>(std::ranges::count(expected, '-') + 1);
@@ -113,12 +115,13 @@ void Photos(const std::string& program, const std::filesystem::path& folder) {
         (run.Status == 0 ? (read == expected ? right : wrong) : unsure)++;
         times.push_back(run.Ms);
         most = std::max(most, run.MiB);
-        std::printf("%-32s %-22s %-22s %-7s %8.1f %8.1f\n", photo.filename().c_str(), expected.c_str(),
-                    read.c_str(), verdict, run.Ms, run.MiB);
+        std::printf("%-32s %-22s %-22s %-7s %8.1f %8.1f\n", photo.filename().c_str(),
+                    expected.c_str(), read.c_str(), verdict, run.Ms, run.MiB);
     }
     const double n = std::max<double>(1, static_cast<double>(photos.size()));
     std::printf("\nphotos %zu: right %d (%.1f %%), wrong %d (%.1f %%), unsure %d (%.1f %%)\n",
-                photos.size(), right, 100 * right / n, wrong, 100 * wrong / n, unsure, 100 * unsure / n);
+                photos.size(), right, 100 * right / n, wrong, 100 * wrong / n, unsure,
+                100 * unsure / n);
     std::printf("per photo: median %.1f ms, slowest %.1f ms, peak memory %.1f MiB\n", Median(times),
                 times.empty() ? 0 : *std::ranges::max_element(times), most);
 }
@@ -132,8 +135,9 @@ void PlainDecoding(const std::string& program) {
         times.push_back(run.Ms);
         most = std::max(most, run.MiB);
     }
-    std::printf("plain decoding (brown black red gold), %d runs: median %.2f ms, peak memory %.1f MiB\n",
-                Rounds, Median(times), most);
+    std::printf(
+        "plain decoding (brown black red gold), %d runs: median %.2f ms, peak memory %.1f MiB\n",
+        Rounds, Median(times), most);
 }
 
 } // namespace

@@ -27,9 +27,11 @@ cv::Vec3f GlareOf(const cv::Mat3f& strip) {
     if (pixels.empty())
         return {White, White, White};
     const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
-    const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(pixels.size() * GlareShare));
-    std::nth_element(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count), pixels.end(),
-                     [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
+    const std::size_t count =
+        std::max<std::size_t>(1, static_cast<std::size_t>(pixels.size() * GlareShare));
+    std::nth_element(
+        pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count), pixels.end(),
+        [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });
     cv::Vec3f sum(0, 0, 0);
     for (std::size_t i = 0; i < count; ++i)
         sum += pixels[i];

@@ -95,7 +95,8 @@ std::optional<TAxis> AxisOf(const cv::Mat1b& foreground) {
                 points.emplace_back(static_cast<float>(x), static_cast<float>(y));
     const cv::Moments m = cv::moments(labels == label, true);
     const double angle = 0.5 * std::atan2(2 * m.mu11, m.mu20 - m.mu02);
-    const cv::Point2f along(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
+    const cv::Point2f along(static_cast<float>(std::cos(angle)),
+                            static_cast<float>(std::sin(angle)));
     const cv::Point2f across(-along.y, along.x);
     float low = 1e9f, high = -1e9f, lowAcross = 1e9f, highAcross = -1e9f;
     const cv::Point2f centre(static_cast<float>(m.m10 / m.m00), static_cast<float>(m.m01 / m.m00));
@@ -116,16 +117,17 @@ std::optional<TAxis> AxisOf(const cv::Mat1b& foreground) {
 cv::Mat3f Straightened(const cv::Mat3b& picture, const TAxis& axis, double scale) {
     const double length = axis.Length * scale, width = axis.Width * scale;
     const double step = std::max(1.0, length / StripLength);
-    const int columns = static_cast<int>(length / step), rows = std::max(3, static_cast<int>(width / step));
+    const int columns = static_cast<int>(length / step),
+              rows = std::max(3, static_cast<int>(width / step));
     const cv::Point2d along(axis.Along.x, axis.Along.y), across(-along.y, along.x);
     const cv::Point2d centre(axis.Centre.x * scale, axis.Centre.y * scale);
     const cv::Point2d origin = centre - along * (length / 2) - across * (width / 2);
     // Strip (u, v) to picture: origin + u * step * along + v * step * across.
-    const cv::Matx23d toPicture(along.x * step, across.x * step, origin.x,
-                                along.y * step, across.y * step, origin.y);
+    const cv::Matx23d toPicture(along.x * step, across.x * step, origin.x, along.y * step,
+                                across.y * step, origin.y);
     cv::Mat3b strip;
-    cv::warpAffine(picture, strip, toPicture, {columns, rows}, cv::INTER_AREA | cv::WARP_INVERSE_MAP,
-                   cv::BORDER_REPLICATE);
+    cv::warpAffine(picture, strip, toPicture, {columns, rows},
+                   cv::INTER_AREA | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
     cv::Mat3f out;
     strip.convertTo(out, CV_32F, 1.0 / 255);
     return out;
@@ -136,7 +138,8 @@ cv::Mat3f Straightened(const cv::Mat3b& picture, const TAxis& axis, double scale
 std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
     if (picture.empty())
         return std::string("the picture is empty");
-    const double shrink = std::min(1.0, static_cast<double>(SearchSide) / std::max(picture.cols, picture.rows));
+    const double shrink =
+        std::min(1.0, static_cast<double>(SearchSide) / std::max(picture.cols, picture.rows));
     cv::Mat3b small;
     cv::resize(picture, small, {}, shrink, shrink, cv::INTER_AREA);
     cv::Mat3f bgr;

@@ -80,14 +80,17 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     const std::vector<TBandSight>& bands = sight.Bands;
     const auto shape = std::ranges::find(CodeShapes, bands.size(), BandCount);
     if (shape == CodeShapes.end())
-        return {false, "found " + std::to_string(bands.size()) + " band" + (bands.size() == 1 ? "" : "s") +
-                           " on the body, and codes have 3 to 6",
-                {}, false};
+        return {false,
+                "found " + std::to_string(bands.size()) + " band" + (bands.size() == 1 ? "" : "s") +
+                    " on the body, and codes have 3 to 6",
+                {},
+                false};
     std::vector<std::vector<int>> candidates;
     for (const TBandSight& band : bands)
         candidates.push_back(Candidates(band));
     const double asSeen = AsSeenFromSpacing(bands);
-    const bool unseen = bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
+    const bool unseen =
+        bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
     std::map<std::vector<int>, double> weights; // reading order
     double total = 0;
     std::vector<int> colors;
@@ -112,11 +115,13 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     for (const auto& [code, weight] : weights)
         decision.Guesses.push_back({code, weight / total});
     std::ranges::sort(decision.Guesses, std::ranges::greater{}, &TGuess::Confidence);
-    const auto faint = std::find_if(decision.Guesses.begin() + 1, decision.Guesses.end(),
-                                    [](const TGuess& g) { return g.Confidence < AlternativeConfidence; });
+    const auto faint =
+        std::find_if(decision.Guesses.begin() + 1, decision.Guesses.end(),
+                     [](const TGuess& g) { return g.Confidence < AlternativeConfidence; });
     decision.Guesses.erase(faint, decision.Guesses.end());
     decision.Sure = decision.Guesses.front().Confidence >= SureConfidence;
     if (!decision.Sure)
-        decision.Why = "no reading is sure enough; the colours or the reading direction are in doubt";
+        decision.Why =
+            "no reading is sure enough; the colours or the reading direction are in doubt";
     return decision;
 }

@@ -15,8 +15,8 @@ struct TGuess {
 
 struct TPhotoDecision {
     bool Sure = false;
-    std::string Why;             // when not sure: why
-    std::vector<TGuess> Guesses; // likeliest first: the reading, then the alternatives
+    std::string Why;              // when not sure: why
+    std::vector<TGuess> Guesses;  // likeliest first: the reading, then the alternatives
     bool ToleranceUnseen = false; // three bands near one end: a faint band may be at the other
 };
 

@@ -32,11 +32,13 @@ void Read(const char* path, TPhotoSight& sight) {
 
 } // namespace
 
-extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path, TPhotoSight& sight) {
+extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path,
+                                                                TPhotoSight& sight) {
     // No exception may cross into the program: OpenCV reports its failures with them.
     try {
         Read(path, sight);
     } catch (const std::exception& e) {
-        sight = {TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
+        sight = {
+            TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
     }
 }

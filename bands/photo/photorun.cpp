@@ -109,7 +109,9 @@ TRunResult PhotoRead(std::string_view path, bool json) {
     std::get<TReadPhoto>(reader)(std::string(path).c_str(), sight);
     switch (sight.Outcome) {
     case TPhotoSight::TOutcome::NotPicture:
-        return {2, "", "ohmerly-bands: cannot read " + Quoted(path) + " as a picture: " + sight.Why + "\n"};
+        return {2, "",
+                "ohmerly-bands: cannot read " + Quoted(path) + " as a picture: " + sight.Why +
+                    "\n"};
     case TPhotoSight::TOutcome::NoResistor:
         return Unsure({false, sight.Why, {}, false}, json);
     case TPhotoSight::TOutcome::Seen:

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -52,6 +53,9 @@ std::variant<cv::Mat3b, std::string> DecodePng(const std::vector<unsigned char>&
 } // namespace
 
 std::variant<cv::Mat3b, std::string> DecodePicture(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::string("it is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::string("cannot open it: ") + std::strerror(errno);

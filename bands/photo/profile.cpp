@@ -92,7 +92,8 @@ TBandRuns BandRunsOf(const TProfile& profile) {
         if (end - x >= least) {
             // The band's colour from its middle, away from the blur at its edges.
             const int margin = (end - x) / 4;
-            runs.Bands.push_back({x, end, MedianOf({profile.begin() + x + margin, profile.begin() + end - margin})});
+            runs.Bands.push_back(
+                {x, end, MedianOf({profile.begin() + x + margin, profile.begin() + end - margin})});
         }
         x = end;
     }

@@ -15,9 +15,9 @@ struct TBandSight {
 
 struct TPhotoSight {
     enum class TOutcome {
-        Seen,        // the body and its bands were found
-        NotPicture,  // the file is not a picture the reader decodes
-        NoResistor,  // a picture, but no resistor body the reader can find in it
+        Seen,       // the body and its bands were found
+        NotPicture, // the file is not a picture the reader decodes
+        NoResistor, // a picture, but no resistor body the reader can find in it
     } Outcome = TOutcome::Seen;
     std::string Why; // for NotPicture and NoResistor: what went wrong
     std::vector<TBandSight> Bands;
