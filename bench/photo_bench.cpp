@@ -60,7 +60,8 @@ TRun Run(const std::string& program, const std::vector<std::string>& args) {
     wait4(child, &status, 0, &usage);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text, ms, usage.ru_maxrss / 1024.0};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text, ms,
+            static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 double Median(std::vector<double> v) {

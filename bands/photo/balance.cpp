@@ -27,8 +27,8 @@ cv::Vec3f GlareOf(const cv::Mat3f& strip) {
     if (pixels.empty())
         return {White, White, White};
     const auto brightness = [](const cv::Vec3f& p) { return p[0] + p[1] + p[2]; };
-    const std::size_t count =
-        std::max<std::size_t>(1, static_cast<std::size_t>(pixels.size() * GlareShare));
+    const std::size_t count = std::max<std::size_t>(
+        1, static_cast<std::size_t>(static_cast<double>(pixels.size()) * GlareShare));
     std::nth_element(
         pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count), pixels.end(),
         [&](const cv::Vec3f& a, const cv::Vec3f& b) { return brightness(a) > brightness(b); });

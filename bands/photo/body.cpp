@@ -150,7 +150,7 @@ std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
     if (covered > 0.5) {
         // Cropped to the body: its axis runs along the picture's longer side.
         const bool wide = picture.cols >= picture.rows;
-        const TAxis axis{{small.cols / 2.0f, small.rows / 2.0f},
+        const TAxis axis{{static_cast<float>(small.cols) / 2, static_cast<float>(small.rows) / 2},
                          wide ? cv::Point2f(1, 0) : cv::Point2f(0, 1),
                          static_cast<float>(wide ? small.cols : small.rows),
                          static_cast<float>(wide ? small.rows : small.cols)};

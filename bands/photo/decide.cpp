@@ -86,6 +86,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
                 {},
                 false};
     std::vector<std::vector<int>> candidates;
+    candidates.reserve(bands.size());
     for (const TBandSight& band : bands)
         candidates.push_back(Candidates(band));
     const double asSeen = AsSeenFromSpacing(bands);

@@ -35,8 +35,7 @@ std::array<cv::Vec3f, ColorCount> PaintLabs() {
     std::array<cv::Vec3f, ColorCount> labs{};
     for (int i = 0; i < ColorCount; ++i) {
         const TRgb rgb = PaintRgb[static_cast<std::size_t>(i)];
-        labs[static_cast<std::size_t>(i)] =
-            LabOfBgr({rgb.B / 255.0f, rgb.G / 255.0f, rgb.R / 255.0f});
+        labs[static_cast<std::size_t>(i)] = LabOfBgr(cv::Vec3f(rgb.B, rgb.G, rgb.R) / 255.0f);
     }
     return labs;
 }

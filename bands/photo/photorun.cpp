@@ -37,11 +37,19 @@ std::string JsonText(std::string_view text) {
     return out + "\"";
 }
 
+// "[" items "]", appended one after the other, which also keeps GCC 12's -Wrestrict false
+// alarm on a string put in front of another away.
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string out = "[";
+    out.append(Joined(items, ",")).push_back(']');
+    return out;
+}
+
 std::string JsonColors(const std::vector<int>& colors) {
     std::vector<std::string> names;
     for (const std::string& name : ColorNames(colors))
         names.push_back(JsonText(name));
-    return "[" + Joined(names, ",") + "]";
+    return JsonList(names);
 }
 
 // [{"bands": [...], "confidence": 0.12}, ...] of the guesses from the given one on.
@@ -50,7 +58,7 @@ std::string JsonGuesses(const std::vector<TGuess>& guesses, std::size_t from) {
     for (std::size_t i = from; i < guesses.size(); ++i)
         items.push_back("{\"bands\":" + JsonColors(guesses[i].Colors) +
                         ",\"confidence\":" + JsonNumber(guesses[i].Confidence) + "}");
-    return "[" + Joined(items, ",") + "]";
+    return JsonList(items);
 }
 
 std::string GuessLine(std::string_view key, const TGuess& guess) {

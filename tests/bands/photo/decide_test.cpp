@@ -8,7 +8,7 @@ namespace {
 enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
 
 // A band at [start, end) of the body that looks like the colours given, equally.
-TBandSight Band(std::vector<int> colors, double start) {
+TBandSight Band(const std::vector<int>& colors, double start) {
     TBandSight band;
     band.Likelihood.fill(1e-4);
     for (int c : colors)

@@ -35,7 +35,7 @@ TProcess RunPhoto(const std::string& path, const std::string& options = "") {
 }
 
 std::string Written(const TScene& scene, const std::string& name) {
-    const std::string path = ProcessTempFolder().Path(name);
+    std::string path = ProcessTempFolder().Path(name);
     WritePicture(RenderScene(scene), path);
     return path;
 }
