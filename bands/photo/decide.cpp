@@ -12,8 +12,12 @@ namespace {
 
 // Colours less likely than this for a band, next to its likeliest, are not tried there.
 constexpr double Negligible = 1e-3;
-// How much likelier a value of its tolerance's series is than any other value.
-constexpr double OutOfSeries = 0.1;
+// How much likelier a value of its tolerance's series is than any other value: parts are
+// made in the series' values, and hardly ever in others.
+constexpr double OutOfSeries = 0.03;
+// Two bands whose colours differ by about this much (CIE76) or less look like one paint:
+// a reading that gives them different colours is that much less likely.
+constexpr double LookAlike = 4;
 // How sure the band spacing alone may make the reader of the reading direction.
 constexpr double MostFromSpacing = 0.98;
 // The space past the last band, as a share of the body, beyond which three bands likely
@@ -61,6 +65,21 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     return SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
 }
 
+// How likely bands that look alike or apart are to have the colours of a reading.
+double Likeness(const std::vector<TBandSight>& bands, const std::vector<int>& colors) {
+    double likeness = 1;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            if (colors[i] == colors[j])
+                continue;
+            const auto& a = bands[i].Lab;
+            const auto& b = bands[j].Lab;
+            const double d = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) / LookAlike;
+            likeness *= std::max(0.05, 1 - std::exp(-0.5 * d * d));
+        }
+    return likeness;
+}
+
 void Enumerate(const std::vector<std::vector<int>>& candidates, std::vector<int>& colors,
                const std::function<void(const std::vector<int>&)>& each) {
     if (colors.size() == candidates.size()) {
@@ -99,6 +118,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         double likelihood = 1;
         for (std::size_t i = 0; i < seen.size(); ++i)
             likelihood *= bands[i].Likelihood[static_cast<std::size_t>(seen[i])];
+        likelihood *= Likeness(bands, seen);
         TBandCode code{shape->Layout, seen, shape->Tail};
         const double forward = likelihood * asSeen * CodePrior(code, unseen);
         const TBandCode back = Reversed(code);

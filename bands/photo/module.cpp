@@ -27,7 +27,10 @@ void Read(const char* path, TPhotoSight& sight) {
     const double length = static_cast<double>(profile.size());
     sight = {};
     for (const TBandRun& run : runs.Bands)
-        sight.Bands.push_back({PaintLikelihoods(run.Lab), run.Start / length, run.End / length});
+        sight.Bands.push_back({PaintLikelihoods(run.Lab),
+                               {run.Lab[0], run.Lab[1], run.Lab[2]},
+                               run.Start / length,
+                               run.End / length});
 }
 
 } // namespace

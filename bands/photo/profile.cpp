@@ -15,6 +15,8 @@ constexpr float BandChroma = 8;
 constexpr float BandDarkness = 40;
 // ... over at least this share of the body's length.
 constexpr double LeastBandShare = 0.02;
+// A stretch of the body's colour this short inside a band is glare or noise on the band.
+constexpr double BridgedShare = 0.01;
 
 // Whether a column's colour is the body's, in light or in shade: the body's ends and edges
 // curve away from the light, and their colour darkens with its a and b shrinking alike.
@@ -81,14 +83,26 @@ TBandRuns BandRunsOf(const TProfile& profile) {
     const TProfile inner(profile.begin() + from, profile.begin() + to);
     TBandRuns runs{BodyColourOf(inner), {}};
     const int least = std::max(2, static_cast<int>(n * LeastBandShare));
+    const int bridged = std::max(1, static_cast<int>(n * BridgedShare));
+    const auto body = [&](int x) {
+        return IsBody(profile[static_cast<std::size_t>(x)], runs.Body);
+    };
     for (int x = from; x < to;) {
-        if (IsBody(profile[static_cast<std::size_t>(x)], runs.Body)) {
+        if (body(x)) {
             ++x;
             continue;
         }
         int end = x;
-        while (end < to && !IsBody(profile[static_cast<std::size_t>(end)], runs.Body))
-            ++end;
+        for (;;) {
+            while (end < to && !body(end))
+                ++end;
+            int resumes = end;
+            while (resumes < to && resumes - end <= bridged && body(resumes))
+                ++resumes;
+            if (resumes == to || resumes - end > bridged)
+                break;
+            end = resumes;
+        }
         if (end - x >= least) {
             // The band's colour from its middle, away from the blur at its edges.
             const int margin = (end - x) / 4;

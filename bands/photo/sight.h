@@ -10,6 +10,7 @@
 
 struct TBandSight {
     std::array<double, ColorCount> Likelihood{}; // of each colour index, summing to 1
+    std::array<double, 3> Lab{};                 // the colour seen, white-balanced (L 0..100)
     double Start = 0, End = 0; // along the body, from one end (0) to the other (1)
 };
 

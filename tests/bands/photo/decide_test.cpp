@@ -7,9 +7,12 @@ namespace {
 
 enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
 
-// A band at [start, end) of the body that looks like the colours given, equally.
+// A band at [start, end) of the body that looks like the colours given, equally, and
+// unlike a band of any other colours.
 TBandSight Band(const std::vector<int>& colors, double start) {
     TBandSight band;
+    for (int c : colors)
+        band.Lab[0] += 100.0 * c;
     band.Likelihood.fill(1e-4);
     for (int c : colors)
         band.Likelihood[static_cast<std::size_t>(c)] = 1.0 / static_cast<double>(colors.size());
