@@ -133,6 +133,24 @@ cv::Mat3f Straightened(const cv::Mat3b& picture, const TAxis& axis, double scale
     return out;
 }
 
+// The strip between the body's ends: where the ground no longer shows in its middle rows.
+// The body's rounded caps leave ground in the strip's corners, which is no band.
+cv::Mat3f WithinEnds(const cv::Mat3f& strip, const TGround& ground) {
+    const float threshold = std::max(LeastDifference, 4 * ground.Spread);
+    const auto onBody = [&](int x) {
+        int on = 0, rows = 0;
+        for (int y = strip.rows / 5; y < strip.rows - strip.rows / 5; ++y, ++rows)
+            on += cv::norm(strip(y, x) - ground.Bgr) > threshold ? 1 : 0;
+        return on * 10 >= rows * 9;
+    };
+    int first = 0, last = strip.cols - 1;
+    while (first < last && !onBody(first))
+        ++first;
+    while (last > first && !onBody(last))
+        --last;
+    return strip.colRange(first, last + 1).clone();
+}
+
 } // namespace
 
 std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
@@ -159,5 +177,5 @@ std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
     const auto axis = AxisOf(foreground);
     if (!axis)
         return std::string("no resistor body stands out from the ground");
-    return TBody{Straightened(picture, *axis, 1 / shrink), ground};
+    return TBody{WithinEnds(Straightened(picture, *axis, 1 / shrink), ground), ground};
 }
