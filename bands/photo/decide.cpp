@@ -24,6 +24,22 @@ constexpr double MostFromSpacing = 0.98;
 // have a faint fourth there.
 constexpr double UnseenBandSpace = 0.25;
 
+// The code's digit and multiplier bands are evenly spaced: a gap between them this many
+// times another is where a band went unseen (a white band on a light body, say).
+constexpr double UnevenGaps = 1.7;
+
+// Whether the bands are spaced as if one between them were missing. The tolerance band may
+// be set apart: with four bands or more the wider of the two gaps at the ends is left out.
+bool BandMissing(const std::vector<TBandSight>& bands) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        gaps.push_back((bands[i].Start + bands[i].End - bands[i - 1].Start - bands[i - 1].End) / 2);
+    if (gaps.size() >= 3)
+        gaps.erase(gaps.front() > gaps.back() ? gaps.begin() : gaps.end() - 1);
+    return !gaps.empty() &&
+           *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
+}
+
 // The colours worth trying for a band.
 std::vector<int> Candidates(const TBandSight& band) {
     const double best = *std::ranges::max_element(band.Likelihood);
@@ -104,6 +120,8 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
                     " on the body, and codes have 3 to 6",
                 {},
                 false};
+    if (BandMissing(bands))
+        return {false, "the bands are spaced as if one of them were not seen", {}, false};
     std::vector<std::vector<int>> candidates;
     candidates.reserve(bands.size());
     for (const TBandSight& band : bands)
