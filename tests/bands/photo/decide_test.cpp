@@ -75,6 +75,17 @@ TEST(DecideCode, IsUnsureRatherThanWrong) {
          "found 7 bands"},
         {"no code either way", Seen({{Gold}, {Gold}, {Gold}, {Gold}}),
          "the colours seen make no code"},
+        // Brown Green Gold would be a code, but the gap before Green is twice the other:
+        // a band between went unseen.
+        {"a band unseen",
+         [] {
+             TPhotoSight s = Seen({{Brown}, {Green}, {Gold}});
+             s.Bands[0].Start = 0.15;
+             s.Bands[1].Start = 0.45;
+             s.Bands[2].Start = 0.60;
+             return s;
+         }(),
+         "the bands are spaced as if one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
