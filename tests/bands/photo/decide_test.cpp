@@ -21,6 +21,15 @@ TBandSight Band(const std::vector<int>& colors, double start) {
     return band;
 }
 
+// The bands moved to start at the places given.
+TPhotoSight Placed(TPhotoSight sight, const std::vector<double>& starts) {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        sight.Bands[i].Start = starts[i];
+        sight.Bands[i].End = starts[i] + 0.07;
+    }
+    return sight;
+}
+
 // Bands at the usual places: the code from near one end, the tolerance band set apart.
 TPhotoSight Seen(const std::vector<std::vector<int>>& bands) {
     TPhotoSight sight;
@@ -43,14 +52,7 @@ TEST(DecideCode, SettlesADoubtfulColourByTheCodeAroundIt) {
         {"black first", Seen({{Black, Brown}, {Black}, {Red}, {Gold}}), {Brown, Black, Red, Gold}},
         // Gold is no digit: the code reads from the other end.
         {"gold at the near end",
-         [] {
-             TPhotoSight s = Seen({{Gold}, {Red}, {Black}, {Brown}});
-             s.Bands[0].Start = 0.1;
-             s.Bands[1].Start = 0.4;
-             s.Bands[2].Start = 0.55;
-             s.Bands[3].Start = 0.7;
-             return s;
-         }(),
+         Placed(Seen({{Gold}, {Red}, {Black}, {Brown}}), {0.1, 0.4, 0.55, 0.7}),
          {Brown, Black, Red, Gold}},
     };
     for (const auto& c : cases) {
@@ -77,14 +79,7 @@ TEST(DecideCode, IsUnsureRatherThanWrong) {
          "the colours seen make no code"},
         // Brown Green Gold would be a code, but the gap before Green is twice the other:
         // a band between went unseen.
-        {"a band unseen",
-         [] {
-             TPhotoSight s = Seen({{Brown}, {Green}, {Gold}});
-             s.Bands[0].Start = 0.15;
-             s.Bands[1].Start = 0.45;
-             s.Bands[2].Start = 0.60;
-             return s;
-         }(),
+        {"a band unseen", Placed(Seen({{Brown}, {Green}, {Gold}}), {0.15, 0.45, 0.60}),
          "the bands are spaced as if one"},
     };
     for (const auto& c : cases) {
@@ -95,14 +90,10 @@ TEST(DecideCode, IsUnsureRatherThanWrong) {
     }
 }
 
-TEST(DecideCode, EvenSpacingLeavesTheDirectionOpen) {
-    // Brown Black Black reads 10 Ohm one way and Black Black Brown is no code, but Red Red
-    // Brown and Brown Red Red are both codes in E6 (220 and 12 are not both): spaced evenly,
-    // only the code can decide, and 12 is not in E6.
-    TPhotoSight sight = Seen({{Red}, {Red}, {Brown}});
-    sight.Bands[0].Start = 0.2;
-    sight.Bands[1].Start = 0.45;
-    sight.Bands[2].Start = 0.73;
+TEST(DecideCode, EvenSpacingLeavesTheDirectionToTheSeries) {
+    // Red Red Brown is 220 Ohm and Brown Red Red 1.2K, both codes; at 20 % E6 holds 22 and
+    // not 12. Spaced evenly, only that can decide.
+    const TPhotoSight sight = Placed(Seen({{Red}, {Red}, {Brown}}), {0.2, 0.45, 0.73});
     const TPhotoDecision d = DecideCode(sight);
     ASSERT_FALSE(d.Guesses.empty());
     EXPECT_EQ(d.Guesses.front().Colors, (std::vector<int>{Red, Red, Brown}));
