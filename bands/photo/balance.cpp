@@ -10,8 +10,8 @@ namespace {
 // What the reference white comes out as: light, short of clipping.
 constexpr float White = 0.95f;
 // A ground this light and this little coloured is taken for a white or grey one under a
-// tinted light.
-constexpr float LeastGroundL = 40, MostGroundChroma = 25;
+// tinted light; from this lightness on for white paper, which comes out White.
+constexpr float LeastGroundL = 40, MostGroundChroma = 25, LeastWhiteL = 80;
 // The share of the body's brightest pixels taken for its glare, and how much brighter than
 // the body's middle pixel they must be to be glare and not just the body's lightest part.
 constexpr double GlareShare = 0.01;
@@ -56,9 +56,12 @@ void Balance(TBody& body) {
     if (!ground && !glare)
         return; // nothing in the picture says what colour the light is
     const cv::Vec3f reference = ground ? body.Ground->Bgr : *glare;
-    // Glare says what colour the light is, not how bright the body is: it keeps its
-    // brightest channel.
-    const float target = ground ? White : std::max({reference[0], reference[1], reference[2]});
+    // A grey ground and glare say what colour the light is, not how bright the body is:
+    // the one keeps its brightness, the other its brightest channel.
+    const float target = !ground ? std::max({reference[0], reference[1], reference[2]})
+                         : body.Ground->Lab[0] >= LeastWhiteL
+                             ? White
+                             : (reference[0] + reference[1] + reference[2]) / 3;
     cv::Vec3f gain;
     for (int c = 0; c < 3; ++c)
         gain[c] = std::clamp(target / std::max(reference[c], 1e-3f), 0.4f, 2.5f);

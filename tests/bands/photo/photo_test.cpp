@@ -55,6 +55,12 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
         const char* result;
     } cases[] = {
         {"plain.png", plain, true, "1K Ohm   \xC2\xB1 5%\n"},
+        // White paper under too little light looks like a grey ground, which keeps its
+        // brightness: the colours come out dark.
+        {"dim.png", with([](TScene& s) {
+             s.Light = {0.75, 0.75, 0.75};
+         }),
+         false, "1K Ohm   \xC2\xB1 5%\n"},
         {"upside-down.png", with([](TScene& s) { s.Angle = 200; }), true, "1K Ohm   \xC2\xB1 5%\n"},
         {"upright.jpg", with([](TScene& s) { s.Angle = 90; }), true, "1K Ohm   \xC2\xB1 5%\n"},
         {"yellow-light.png", with([](TScene& s) {
@@ -68,11 +74,11 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
         {"grey-ground.png", with([](TScene& s) {
              s.Ground = {180, 180, 180};
          }),
-         false, "1K Ohm   \xC2\xB1 5%\n"},
+         true, "1K Ohm   \xC2\xB1 5%\n"},
         {"green-mat.png", with([](TScene& s) {
              s.Ground = {70, 120, 40};
          }),
-         false, "1K Ohm   \xC2\xB1 5%\n"},
+         true, "1K Ohm   \xC2\xB1 5%\n"},
         {"blurred-noisy.jpg", with([](TScene& s) {
              s.Blur = 2;
              s.Noise = 6;
@@ -89,16 +95,16 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
              s.Angle = 0;
              s.Size = {600, 200};
          }),
-         false, "1K Ohm   \xC2\xB1 5%\n"},
+         true, "1K Ohm   \xC2\xB1 5%\n"},
         {"blue-body.png", with([](TScene& s) {
              s.Body = {200, 150, 90};
              s.Bands = {Yellow, Purple, Orange, Gold};
          }),
-         false, "47K Ohm   \xC2\xB1 5%\n"},
+         true, "47K Ohm   \xC2\xB1 5%\n"},
         {"five-bands.png", with([](TScene& s) {
              s.Bands = {Orange, Orange, Black, Brown, Brown};
          }),
-         false, "3.3K Ohm   \xC2\xB1 1%\n"},
+         true, "3.3K Ohm   \xC2\xB1 1%\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
