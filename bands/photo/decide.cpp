@@ -15,6 +15,13 @@ constexpr double Negligible = 1e-3;
 // How much likelier a value of its tolerance's series is than any other value: parts are
 // made in the series' values, and hardly ever in others.
 constexpr double OutOfSeries = 0.03;
+// How much likelier a part of everyday tolerance and value is than one of the rare ones:
+// tolerances below 0.1 % (Orange, Yellow, Grey) and values from 100M Ohm on (Grey and
+// White multipliers) are made for special uses only.
+constexpr double Rare = 0.05;
+const TDecimal LeastRareValue = MakeDecimal(1, 8);
+const TDecimal MostRareTolerance = MakeDecimal(5, -2);
+
 // Two bands whose colours differ by about this much (CIE76) or less look like one paint:
 // a reading that gives them different colours is that much less likely.
 constexpr double LookAlike = 4;
@@ -70,7 +77,7 @@ double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
 const TDecimal CommonTolerance = MakeDecimal(5, 0);
 
 // The prior of a code: none when it is no code, less when its value is outside its
-// tolerance's series. Three bands with a wide space past them are likely a part whose
+// tolerance's series, and less for a rare tolerance or value. Three bands with a wide space past them are likely a part whose
 // tolerance band is too faint to see: their value is weighed in that part's series.
 double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const auto read = ReadCode(code);
@@ -78,7 +85,12 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     if (!reading)
         return 0;
     const TDecimal& tolerance = toleranceUnseen ? CommonTolerance : reading->Tolerance;
-    return SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
+    double prior = SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
+    if (!(reading->Tolerance > MostRareTolerance))
+        prior *= Rare;
+    if (!(reading->Value < LeastRareValue))
+        prior *= Rare;
+    return prior;
 }
 
 // How likely bands that look alike or apart are to have the colours of a reading.
