@@ -24,14 +24,14 @@
 
 namespace {
 
-struct TRun {
+struct TCommandRun {
     int Status;
     std::string Out;
     double Ms, MiB;
 };
 
 // Runs the program with the arguments, its output read back, timed from fork to its end.
-TRun Run(const std::string& program, const std::vector<std::string>& args) {
+TCommandRun Run(const std::string& program, const std::vector<std::string>& args) {
     int out[2];
     if (pipe(out) != 0)
         return {-1, "", 0, 0};
@@ -110,7 +110,7 @@ void Photos(const std::string& program, const std::filesystem::path& folder) {
     for (const auto& photo : photos) {
         const std::string expected = Expected(photo);
         const std::size_t count = static_cast<std::size_t>(std::ranges::count(expected, '-') + 1);
-        const TRun run = Run(program, {"--json", "--photo", photo.string()});
+        const TCommandRun run = Run(program, {"--json", "--photo", photo.string()});
         const std::string read = ReadBands(run.Out, count);
         const char* verdict = run.Status == 0 ? (read == expected ? "right" : "wrong") : "unsure";
         (run.Status == 0 ? (read == expected ? right : wrong) : unsure)++;
@@ -132,7 +132,7 @@ void PlainDecoding(const std::string& program) {
     std::vector<double> times;
     double most = 0;
     for (int i = 0; i < Rounds; ++i) {
-        const TRun run = Run(program, {"brown", "black", "red", "gold"});
+        const TCommandRun run = Run(program, {"brown", "black", "red", "gold"});
         times.push_back(run.Ms);
         most = std::max(most, run.MiB);
     }

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,24 @@ namespace {
 
 // Larger pictures than any camera takes are refused before their pixels are allocated.
 constexpr long long MaxPixels = 200'000'000;
+// A JPEG larger than this on its longer side is decoded smaller, in its own scaling (1/2,
+// 1/4, ...), which is quicker and takes less memory; this still gives a body a tenth of
+// the picture long hundreds of pixels.
+constexpr int EnoughSide = 2048;
+
+// The size to decode a JPEG of this size at: the smallest scaling that keeps EnoughSide.
+cv::Size DecodedSize(int width, int height) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    cv::Size best(width, height);
+    for (int i = 0; i < count; ++i) {
+        const cv::Size scaled(TJSCALED(width, factors[i]), TJSCALED(height, factors[i]));
+        if (factors[i].num <= factors[i].denom &&
+            std::max(scaled.width, scaled.height) >= EnoughSide && scaled.area() < best.area())
+            best = scaled;
+    }
+    return best;
+}
 
 std::variant<cv::Mat3b, std::string> DecodeJpeg(const std::vector<unsigned char>& bytes) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
@@ -24,9 +43,10 @@ std::variant<cv::Mat3b, std::string> DecodeJpeg(const std::vector<unsigned char>
         return std::string("not a JPEG picture that can be read: ") + tjGetErrorStr2(tj.get());
     if (static_cast<long long>(width) * height > MaxPixels)
         return std::string("the picture is too large");
-    cv::Mat3b picture(height, width);
-    if (tjDecompress2(tj.get(), bytes.data(), bytes.size(), picture.data, width, 0, height,
-                      TJPF_BGR, 0) != 0 &&
+    const cv::Size size = DecodedSize(width, height);
+    cv::Mat3b picture(size);
+    if (tjDecompress2(tj.get(), bytes.data(), bytes.size(), picture.data, size.width, 0,
+                      size.height, TJPF_BGR, 0) != 0 &&
         tjGetErrorCode(tj.get()) == TJERR_FATAL)
         return std::string("the JPEG picture is damaged: ") + tjGetErrorStr2(tj.get());
     return picture;

@@ -14,12 +14,12 @@ namespace {
 
 enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
 
-struct TProcess {
+struct TPhotoRun {
     int Status;
     std::string Out, Err;
 };
 
-TProcess RunPhoto(const std::string& path, const std::string& options = "") {
+TPhotoRun RunPhoto(const std::string& path, const std::string& options = "") {
     const std::string err = ProcessTempFolder().Path("stderr");
     const std::string command =
         std::string(OHMERLY_BANDS) + " " + options + " --photo '" + path + "' 2>" + err;
@@ -108,7 +108,7 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TProcess p = RunPhoto(Written(c.scene, c.name));
+        const TPhotoRun p = RunPhoto(Written(c.scene, c.name));
         EXPECT_EQ(p.Err, "");
         if (p.Status == 3 && !c.mustRead) {
             EXPECT_EQ(p.Out.rfind("photo: unsure, ", 0), 0u) << p.Out;
@@ -125,7 +125,7 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
 TEST(Photo, JsonHasTheReadingAndTheDecodingsKeys) {
     TScene scene;
     scene.Bands = {Brown, Black, Red, Gold};
-    const TProcess p = RunPhoto(Written(scene, "json.png"), "--json");
+    const TPhotoRun p = RunPhoto(Written(scene, "json.png"), "--json");
     ASSERT_EQ(p.Status, 0);
     EXPECT_EQ(
         p.Out.rfind(
@@ -174,7 +174,7 @@ TEST(Photo, RefusesWhatItCannotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TProcess p = RunPhoto(c.path);
+        const TPhotoRun p = RunPhoto(c.path);
         EXPECT_EQ(p.Status, c.status) << p.Out << p.Err;
         const std::string& said = c.status == 2 ? p.Err : p.Out;
         EXPECT_EQ(said.rfind(c.start, 0), 0u) << said;
@@ -189,7 +189,7 @@ TEST(Photo, UnsureJsonClaimsNothing) {
     TScene scene;
     scene.Bands = {Brown, Black, Red, Gold};
     scene.Blur = 25;
-    const TProcess p = RunPhoto(Written(scene, "unsure.png"), "--json");
+    const TPhotoRun p = RunPhoto(Written(scene, "unsure.png"), "--json");
     EXPECT_EQ(p.Status, 3);
     EXPECT_EQ(p.Out.rfind("{\"read\":false,\"reason\":\"", 0), 0u) << p.Out;
     EXPECT_NE(p.Out.find("\"guesses\":["), std::string::npos);
@@ -197,7 +197,7 @@ TEST(Photo, UnsureJsonClaimsNothing) {
 }
 
 TEST(Photo, TakesNoOtherArguments) {
-    const TProcess p = RunPhoto("x.jpg", "brown");
+    const TPhotoRun p = RunPhoto("x.jpg", "brown");
     EXPECT_EQ(p.Status, 2);
     EXPECT_EQ(p.Err.rfind("ohmerly-bands: --photo reads a photo alone", 0), 0u) << p.Err;
 }
