@@ -210,7 +210,7 @@ std::vector<TRect> TForm::ComposeChanges() {
 
 TFrame TForm::TakeFrame() {
     TFrame frame{ComposeChanges(), std::exchange(closeRequested_, false),
-                 std::exchange(copied_, std::nullopt)};
+                 std::exchange(copied_, std::nullopt), std::exchange(paste_, std::nullopt)};
     if (!listeners_.empty()) {
         TAccessibleNode now = AccessibleTree();
         for (TAccessibleListener* listener : listeners_)
@@ -218,6 +218,11 @@ TFrame TForm::TakeFrame() {
         toldTree_ = std::move(now);
     }
     return frame;
+}
+
+void TForm::DataArrived(const std::string& type, const std::string& bytes) {
+    if (OnDataArrived)
+        OnDataArrived(type, bytes);
 }
 
 void TForm::SetScale(int scale) {

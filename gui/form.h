@@ -50,6 +50,12 @@ class TForm {
     // Fired before the tree is read (AccessibleTree, and for listeners after each frame):
     // brings every control's Accessibility up to date with the program's state.
     std::function<void()> OnDescribe;
+    // The MIME types of data the form takes when it is dropped on the window, most wanted
+    // first; a host accepts a drop only in one of them. None: nothing can be dropped.
+    std::vector<std::string> DropTypes;
+    // Fired for data that arrived in a MIME type it asked for: the clipboard's after Paste,
+    // or a drop in one of DropTypes.
+    std::function<void(const std::string& type, const std::string& bytes)> OnDataArrived;
     // Set by a host that can tell where the window lies: the client's top-left corner on
     // the screen, in device pixels, as it is now; none when the host cannot tell.
     std::function<std::optional<TPoint>()> ScreenOrigin;
@@ -80,6 +86,11 @@ class TForm {
 
     // Offers Windows-1252 text to other programs until one of them copies something else.
     void CopyToClipboard(std::string text) { copied_ = std::move(text); }
+    // Asks the host for the clipboard's contents in the first of `types` (MIME types, most
+    // wanted first) that it offers; they arrive by DataArrived, if at all.
+    void Paste(std::vector<std::string> types) { paste_ = std::move(types); }
+    // The host delivers data of a MIME type (fires OnDataArrived).
+    void DataArrived(const std::string& type, const std::string& bytes);
 
     // What the host acts on after each input (gui/host.h): the rectangles composed since
     // the last frame (ComposeChanges), a close asked for since then, and the last text
@@ -164,4 +175,5 @@ class TForm {
     std::vector<TRect> markerDamage_; // where the marker was or is, since the last compose
     bool closeRequested_ = false;
     std::optional<std::string> copied_;
+    std::optional<std::vector<std::string>> paste_;
 };

@@ -21,6 +21,9 @@ struct TFrame {
     // Windows-1252 text that a handler copied (TForm::CopyToClipboard), for the host to
     // offer as the clipboard from now on; none when nobody copied.
     std::optional<std::string> Copied;
+    // A handler asked for the clipboard's contents (TForm::Paste), in the first of these
+    // types it offers, most wanted first; none when nobody asked.
+    std::optional<std::vector<std::string>> Paste;
 };
 
 // Where a form becomes a real window; tests run forms without any host.
@@ -40,6 +43,8 @@ struct TFrame {
 //   - the window system's request to close the window;
 //   - a new device scale for the window;
 //   - the window gaining or losing activation;
+//   - data that arrived, with its type: the clipboard's, when the form asked to paste
+//     (TFrame::Paste), or what was dropped on the window in a type of TForm::DropTypes;
 //   - and anything of the window's own that changed (Changed): an exposure, which it
 //     answers by re-sending the form's Client() there when it presents the next frame; a
 //     title bar it draws; a new size.
@@ -79,6 +84,10 @@ class THostWindow {
     virtual void Present(std::span<const TRect> changed) = 0;
     // Offers the copied Windows-1252 text as the clipboard, from the last input's time on.
     virtual void Offer(const std::string& text) = 0;
+    // Asks for the clipboard's contents in the first of `types` it offers, which arrive
+    // later as input (THostCore::DataArrived); nothing arrives when it offers none of them.
+    // A host whose window system has no clipboard to read leaves it at this.
+    virtual void Paste(const std::vector<std::string>& types) { (void)types; }
     // Whether the window shows the form's first frame.
     virtual bool Shown() const = 0;
 };

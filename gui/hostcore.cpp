@@ -49,6 +49,8 @@ void THostCore::Act() {
     const TFrame frame = form_.TakeFrame();
     if (frame.Copied)
         window_->Offer(*frame.Copied);
+    if (frame.Paste)
+        window_->Paste(*frame.Paste);
     if (frame.Close)
         return loop_.Quit(0);
     window_->Present(frame.Changed);
@@ -102,6 +104,11 @@ void THostCore::SetScale(int scale) {
 
 void THostCore::SetActive(bool active) {
     form_.SetActive(active);
+    Act();
+}
+
+void THostCore::DataArrived(const std::string& type, std::string bytes) {
+    form_.DataArrived(type, std::move(bytes));
     Act();
 }
 

@@ -17,6 +17,7 @@ enum class TKey {
     C,
     Insert,
     Q,
+    V,
     W,
     // The zoom's keys, which the host core answers and no form sees (gui/zoom.h).
     Plus,

@@ -70,7 +70,7 @@ std::string StripText(std::vector<THoverLabel> labels) {
 // click, a key or an action changes it, and a move of the focus changes no description.
 void TfmRes::FormDescribe() {
     const TLayout layout = LayoutOf(Resistor);
-    Description = ResultLine(Resistor);
+    Description = ResultText();
     Image1.Accessibility = {.Role = TRole::Picture, .Name = BandNames(Resistor)};
     for (int position = 1; position <= 5; ++position)
         DescribeChart(position);
@@ -107,7 +107,7 @@ void TfmRes::DescribeChart(int position) {
         if (band && Index(*band) == row)
             a.SelectedItem = static_cast<int>(a.Items.size());
         a.Items.push_back({std::string(ColorName[row]),
-                           HoverLabel(role, row) + "; " + ResultLine(Resistor),
+                           HoverLabel(role, row) + "; " + ResultText(),
                            {0, row * ChartRowHeight, bounds.Width(), (row + 1) * ChartRowHeight}});
     }
 }

@@ -25,6 +25,15 @@ struct THoverLabel {
     bool operator==(const THoverLabel&) const = default;
 };
 
+// What the window says of the last photo pasted or dropped on it, for the resistor it
+// left: once the bands change again, it no longer holds.
+struct TPhotoNote {
+    std::string Text;
+    TResistor For;
+};
+
+struct TPhotoPlacement;
+
 // The main window: a resistor drawing, a chart of colour swatches under each band, the
 // colour names, two band-count buttons, the hover label strip, the result box and the
 // maker's banner. Everything the window remembers between events is the state below.
@@ -65,6 +74,7 @@ class TfmRes : public TForm {
     // The labels the strip shows, in the order they were written since it was last
     // cleared; a label written where another was centred covers it and takes its place.
     std::vector<THoverLabel> LabelStrip;
+    TPhotoNote PhotoNote;
 
     // Every pointer move hides the keyboard focus, then reaches the handlers.
     void MouseMove(int x, int y) override;
@@ -90,6 +100,7 @@ class TfmRes : public TForm {
     void FormKeyDown(TKey key, TShift shift);
     void FormRedraw();
     void FormDescribe();
+    void FormDataArrived(const std::string& type, const std::string& bytes);
     void Image2ItemAction(int item);
     void Image3ItemAction(int item);
     void Image4ItemAction(int item);
@@ -108,6 +119,12 @@ class TfmRes : public TForm {
     void ChartClick(int position);
     void PaintBand(int position, int index);
     void CommandKey(TKey key);
+    void PasteKey();
+    void ReadPhotoBytes(const std::string& bytes);
+    void PaintPhotoBands(const TPhotoPlacement& placed);
+    void SayPhoto(std::string text);
+    // The result line, then what the window says of a photo read for these bands.
+    std::string ResultText() const;
     void MoveKeyFocus(TKey key);
     void ShowKeyFocusAt(TChartRow to);
     void DescribeChart(int position);

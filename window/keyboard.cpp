@@ -46,6 +46,9 @@ void TfmRes::CommandKey(TKey key) {
     case TKey::W:
         Close();
         break;
+    case TKey::V:
+        PasteKey();
+        break;
     default:
         break;
     }

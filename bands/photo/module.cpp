@@ -9,8 +9,7 @@
 
 namespace {
 
-void Read(const char* path, TPhotoSight& sight) {
-    auto picture = DecodePicture(path);
+void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
     if (auto* why = std::get_if<std::string>(&picture)) {
         sight = {TPhotoSight::TOutcome::NotPicture, std::move(*why), {}};
         return;
@@ -33,15 +32,27 @@ void Read(const char* path, TPhotoSight& sight) {
                                run.End / length});
 }
 
+void Failed(const std::exception& e, TPhotoSight& sight) {
+    sight = {TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
+}
+
 } // namespace
 
 extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path,
                                                                 TPhotoSight& sight) {
     // No exception may cross into the program: OpenCV reports its failures with them.
     try {
-        Read(path, sight);
+        Read(DecodePicture(path), sight);
     } catch (const std::exception& e) {
-        sight = {
-            TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
+        Failed(e, sight);
+    }
+}
+
+extern "C" [[gnu::visibility("default")]] void
+OhmerlyReadPhotoBytes(const unsigned char* bytes, std::size_t size, TPhotoSight& sight) {
+    try {
+        Read(DecodePicture(std::vector<unsigned char>(bytes, bytes + size)), sight);
+    } catch (const std::exception& e) {
+        Failed(e, sight);
     }
 }

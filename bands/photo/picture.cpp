@@ -82,6 +82,10 @@ std::variant<cv::Mat3b, std::string> DecodePicture(const std::string& path) {
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
     if (file.bad())
         return std::string("cannot read it: ") + std::strerror(errno);
+    return DecodePicture(bytes);
+}
+
+std::variant<cv::Mat3b, std::string> DecodePicture(const std::vector<unsigned char>& bytes) {
     constexpr unsigned char JpegStart[] = {0xFF, 0xD8, 0xFF};
     constexpr unsigned char PngStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const auto startsWith = [&](const auto& magic) {

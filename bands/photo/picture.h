@@ -4,6 +4,9 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 // The picture, or the line that says why the file is none.
 std::variant<cv::Mat3b, std::string> DecodePicture(const std::string& path);
+// The same for a file's bytes.
+std::variant<cv::Mat3b, std::string> DecodePicture(const std::vector<unsigned char>& bytes);

@@ -5,6 +5,7 @@
 #include "model/colorcode.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,6 @@ struct TPhotoSight {
 // The reader's entry point, which the module exports under this name.
 using TReadPhoto = void (*)(const char* path, TPhotoSight& sight);
 inline constexpr const char* ReadPhotoEntry = "OhmerlyReadPhoto";
+// The same for a picture already in memory, such as one pasted into the window.
+using TReadPhotoBytes = void(const unsigned char* bytes, std::size_t size, TPhotoSight& sight);
+inline constexpr const char* ReadPhotoBytesEntry = "OhmerlyReadPhotoBytes";

@@ -38,6 +38,8 @@ constexpr struct {
     {0xff9e, TKey::Insert}, // KP_Insert
     {0x0071, TKey::Q},      // q
     {0x0051, TKey::Q},      // Q
+    {0x0076, TKey::V},      // v
+    {0x0056, TKey::V},      // V
     {0x0077, TKey::W},      // w
     {0x0057, TKey::W},      // W
     {0x002b, TKey::Plus},   // plus

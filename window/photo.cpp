@@ -1,0 +1,84 @@
+// Photos pasted (Ctrl+V) or dropped on the window: read, painted when the reader is sure
+// and the charts can show what it read, and said either way in the window's description.
+#include "window/droppedfile.h"
+#include "window/fmres.h"
+#include "window/photoplacement.h"
+#include "window/photoreading.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* UriListType = "text/uri-list";
+
+// "97%": never rounded up to a certainty the reader does not have.
+std::string Percent(double confidence) {
+    return std::to_string(static_cast<int>(std::floor(confidence * 100))) + "%";
+}
+
+std::string Names(const std::vector<int>& colors) {
+    std::string names;
+    for (const int c : colors) {
+        if (!names.empty())
+            names += ' ';
+        names += ColorName[static_cast<std::size_t>(c)];
+    }
+    return names;
+}
+
+} // namespace
+
+// A photo on the clipboard, or a file a file manager copied there.
+void TfmRes::PasteKey() {
+    Paste({"image/png", "image/jpeg", UriListType});
+}
+
+void TfmRes::FormDataArrived(const std::string& type, const std::string& bytes) {
+    if (type != UriListType)
+        return ReadPhotoBytes(bytes);
+    std::string why = "only a file on this computer can be read";
+    const auto path = LocalPathOf(bytes);
+    const auto file = path ? ReadDroppedFile(*path, why) : std::nullopt;
+    if (!file)
+        return SayPhoto("photo not read: " + why);
+    ReadPhotoBytes(*file);
+}
+
+void TfmRes::ReadPhotoBytes(const std::string& bytes) {
+    const TPhotoReading reading = ReadPhoto(bytes);
+    if (!reading.Sure)
+        return SayPhoto("photo not read: " + reading.Why);
+    const std::string read =
+        "photo read, " + Percent(reading.Confidence) + " sure: " + Names(reading.Colors);
+    const TPhotoPlacement placed = PlacePhotoBands(reading.Colors, LayoutOf(Resistor));
+    if (!placed.Painted)
+        return SayPhoto(read + "; not painted: " + placed.Note);
+    PaintPhotoBands(placed);
+    SayPhoto(placed.Note.empty() ? read : read + "; " + placed.Note);
+}
+
+// The band count is switched first, when needed, which starts from its fresh picture.
+void TfmRes::PaintPhotoBands(const TPhotoPlacement& placed) {
+    if (placed.Layout == TLayout::FourBand)
+        Image8.OnClick();
+    else
+        Image9.OnClick();
+    for (int position = 1; position <= 5; ++position)
+        if (const auto band = placed.Bands[static_cast<std::size_t>(position - 1)]) {
+            PaintBand(position, Index(*band));
+            ApplySelection(Resistor, position, Index(*band));
+        }
+    ShowResistance();
+}
+
+// Said until the bands change again.
+void TfmRes::SayPhoto(std::string text) {
+    PhotoNote = {std::move(text), Resistor};
+}
+
+std::string TfmRes::ResultText() const {
+    std::string text = ResultLine(Resistor);
+    if (PhotoNote.For == Resistor && !PhotoNote.Text.empty())
+        text.append("; ").append(PhotoNote.Text);
+    return text;
+}
