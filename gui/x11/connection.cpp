@@ -76,11 +76,15 @@ TX11Connection::TX11Connection() {
     }
     pixels_.emplace(*format);
     // In the order of TX11Atoms' members.
-    const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",
-                           "_NET_WM_ICON", "_NET_WM_PID",      "UTF8_STRING"};
+    // In the order of TX11Atoms' members.
+    const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME", "_NET_WM_ICON",
+                           "_NET_WM_PID",  "UTF8_STRING",      "XdndAware",    "XdndEnter",
+                           "XdndPosition", "XdndStatus",       "XdndLeave",    "XdndDrop",
+                           "XdndFinished", "XdndSelection",    "XdndTypeList", "XdndActionCopy"};
     Atom a[std::size(names)];
     XInternAtoms(display_, const_cast<char**>(names), std::size(names), False, a);
-    atoms_ = {a[0], a[1], a[2], a[3], a[4], a[5]};
+    atoms_ = {a[0], a[1], a[2],  a[3],  a[4],  a[5],  a[6],  a[7],
+              a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15]};
     // Xlib read the root window's RESOURCE_MANAGER property while connecting.
     scale_ = ScaleFromResources(XResourceManagerString(display_));
 }

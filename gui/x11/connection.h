@@ -14,6 +14,9 @@ struct TX11Atoms {
     Atom NetWmIcon;
     Atom NetWmPid;
     Atom Utf8String;
+    // Drag and drop (XDND), whose messages may come at any time.
+    Atom XdndAware, XdndEnter, XdndPosition, XdndStatus, XdndLeave, XdndDrop, XdndFinished,
+        XdndSelection, XdndTypeList, XdndActionCopy;
 };
 
 // A connection to the X server named by $DISPLAY whose default visual is TrueColor, of any

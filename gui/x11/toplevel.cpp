@@ -69,6 +69,8 @@ void SetEwmhProperties(const TX11Connection& display, Window w, const TApplicati
     SetCardinals(d, w, atoms.NetWmPid, XA_CARDINAL, {static_cast<unsigned long>(getpid())});
     if (const std::vector<unsigned long> icon = WmIconCardinals(app.Icons); !icon.empty())
         SetCardinals(d, w, atoms.NetWmIcon, XA_CARDINAL, icon);
+    if (!form.DropTypes.empty())
+        SetCardinals(d, w, atoms.XdndAware, XA_ATOM, {kX11XdndVersion});
 }
 
 } // namespace
@@ -84,8 +86,7 @@ Window MapTopLevel(const TX11Connection& display, const TApplication& applicatio
     XSetWindowAttributes attributes{};
     attributes.background_pixel = display.Pixels().Pixel(form.Color);
     attributes.bit_gravity = NorthWestGravity; // a resize keeps what is drawn in place
-    attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+    attributes.event_mask = kX11TopLevelEvents;
     const int s = form.Scale();
     const Window w = XCreateWindow(d, DefaultRootWindow(d), form.Left * s, form.Top * s,
                                    static_cast<unsigned>(form.ClientWidth() * s),

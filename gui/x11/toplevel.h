@@ -6,6 +6,14 @@
 class TApplication;
 class TForm;
 
+// The events the top-level window reports from the start.
+constexpr long kX11TopLevelEvents = ExposureMask | KeyPressMask | ButtonPressMask |
+                                    ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
+                                    FocusChangeMask;
+
+// The version of the drag-and-drop protocol (XDND) the window speaks.
+constexpr unsigned long kX11XdndVersion = 5;
+
 // Creates the form's top-level window, tells the window manager what it needs (caption,
 // class, icon, the frame position asked for, the close protocol, the owning process) and
 // maps it; the form's size is the least the window takes. The window is ClientWidth x ClientHeight

@@ -6,7 +6,9 @@
 #include "gui/hostcore.h"
 #include "gui/x11/blit.h"
 #include "gui/x11/clipboard.h"
+#include "gui/x11/drop.h"
 #include "gui/x11/keyboard.h"
+#include "gui/x11/paste.h"
 #include "gui/x11/startup.h"
 #include "gui/x11/toplevel.h"
 
@@ -35,7 +37,8 @@ class TX11Window final : public THostWindow {
     TX11Window(const TX11Connection& display, Window w, TForm& form, THostCore& core,
                TEventLoop& loop, const std::string& startupId)
         : display_(display), d_(display.Get()), w_(w), form_(form), core_(core), loop_(loop),
-          clipboard_(d_, w), startupId_(startupId) {
+          clipboard_(d_, w), paste_(d_, w, Arrived()),
+          drop_(d_, w, display.Atoms(), form.DropTypes, Arrived()), startupId_(startupId) {
         form_.ScreenOrigin = [this] { return Origin(); };
         loop_.Watch(ConnectionNumber(d_), [this] { Read(); });
     }
@@ -60,6 +63,9 @@ class TX11Window final : public THostWindow {
     bool Shown() const override { return exposures_ == TX11Exposures::Later; }
 
     void Offer(const std::string& text) override { clipboard_.Own(text, lastTime_); }
+
+    // The clipboard is asked at the time of the key press that asked for the paste.
+    void Paste(const std::vector<std::string>& types) override { paste_.Paste(types, lastTime_); }
 
     void Present(std::span<const TRect> changed) override {
         const TBitmap& client = form_.Client();
@@ -87,8 +93,17 @@ class TX11Window final : public THostWindow {
         Deliver(e);
     }
 
+    // What a paste or a drop brings reaches the form through the core.
+    std::function<void(const std::string&, std::string)> Arrived() {
+        return [this](const std::string& type, std::string bytes) {
+            core_.DataArrived(type, std::move(bytes));
+        };
+    }
+
     // Hands an event to the form through the core, or serves it.
     void Deliver(XEvent& e) {
+        if (paste_.Handle(e) || drop_.Handle(e))
+            return;
         switch (e.type) {
         case Expose:
             Exposed(e.xexpose);
@@ -213,6 +228,8 @@ class TX11Window final : public THostWindow {
     THostCore& core_;
     TEventLoop& loop_;
     TX11Clipboard clipboard_;
+    TX11Paste paste_;
+    TX11Drop drop_;
     std::string startupId_;
     TX11Exposures exposures_ = TX11Exposures::First;
     std::vector<TRect> firstExposed_, exposed_; // not yet sent
