@@ -38,39 +38,15 @@ const wl_data_source_listener TWaylandClipboard::kSource = {
     [](void*, wl_data_source*, std::uint32_t) {},
 };
 
-// Nothing is read from the clipboard or dropped: every offer is let go at once.
-const wl_data_device_listener TWaylandClipboard::kDevice = {
-    [](void*, wl_data_device*, wl_data_offer*) {},
-    [](void*, wl_data_device*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
-       wl_data_offer* offer) {
-        if (offer)
-            wl_data_offer_destroy(offer);
-    },
-    [](void*, wl_data_device*) {},
-    [](void*, wl_data_device*, std::uint32_t, wl_fixed_t, wl_fixed_t) {},
-    [](void*, wl_data_device*) {},
-    [](void*, wl_data_device*, wl_data_offer* offer) {
-        if (offer)
-            wl_data_offer_destroy(offer);
-    },
-};
-
-TWaylandClipboard::TWaylandClipboard(wl_data_device_manager* manager, wl_seat* seat,
+TWaylandClipboard::TWaylandClipboard(wl_data_device_manager* manager, wl_data_device* device,
                                      TEventLoop& loop)
-    : manager_(manager), device_(wl_data_device_manager_get_data_device(manager, seat)),
-      loop_(loop) {
-    wl_data_device_add_listener(device_, &kDevice, this);
-}
+    : manager_(manager), device_(device), loop_(loop) {}
 
 TWaylandClipboard::~TWaylandClipboard() {
     while (!writing_.empty())
         Finish(writing_.begin()->first);
     if (source_)
         wl_data_source_destroy(source_);
-    if (wl_data_device_get_version(device_) >= WL_DATA_DEVICE_RELEASE_SINCE_VERSION)
-        wl_data_device_release(device_);
-    else
-        wl_data_device_destroy(device_);
 }
 
 void TWaylandClipboard::Offer(const std::string& text, std::uint32_t serial) {

@@ -8,14 +8,15 @@
 
 class TEventLoop;
 
-// The clipboard selection, offered from a copy until another client takes it: the text
-// as text/plain;charset=utf-8, text/plain and UTF8_STRING in UTF-8, and as TEXT and STRING
-// in ISO 8859-1. Each reader gets the bytes through its pipe without blocking the loop: what
-// does not fit is written as the pipe drains, and a reader that closes early ends nothing
-// (SIGPIPE must be ignored).
+// The clipboard selection that the window offers, from a copy until another client takes it: the
+// text as text/plain;charset=utf-8, text/plain and UTF8_STRING in UTF-8, and as TEXT and STRING in
+// ISO 8859-1. Each reader gets the bytes through its pipe without blocking the loop: what does not
+// fit is written as the pipe drains, and a reader that closes early ends nothing (SIGPIPE must be
+// ignored).
 class TWaylandClipboard {
   public:
-    TWaylandClipboard(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop);
+    // On the seat's data device, which outlives it.
+    TWaylandClipboard(wl_data_device_manager* manager, wl_data_device* device, TEventLoop& loop);
     ~TWaylandClipboard();
     TWaylandClipboard(const TWaylandClipboard&) = delete;
     TWaylandClipboard& operator=(const TWaylandClipboard&) = delete;
@@ -25,7 +26,6 @@ class TWaylandClipboard {
 
   private:
     static const wl_data_source_listener kSource;
-    static const wl_data_device_listener kDevice;
     void Send(const char* mimeType, int fd);
     void Write(int fd);
     void Finish(int fd);

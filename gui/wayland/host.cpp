@@ -41,6 +41,7 @@ class TWaylandHost final : public THost {
         window.OnCopy = [&seat](const std::string& text, std::uint32_t serial) {
             seat.Offer(text, serial);
         };
+        window.OnPaste = [&seat](const std::vector<std::string>& types) { seat.Paste(types); };
         const int status = RunHostCore(application, core, window);
         if (status == 0)
             wl_display_flush(connection_->Display());

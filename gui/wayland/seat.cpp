@@ -1,12 +1,17 @@
 #include "gui/wayland/seat.h"
 
+#include "gui/wayland/window.h"
+
 TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop)
     : connection_(connection), globals_(connection.Globals()), window_(window), loop_(loop) {
     if (!globals_.Seat)
         return;
     if (globals_.DataDevices)
-        clipboard_ =
-            std::make_unique<TWaylandClipboard>(globals_.DataDevices, globals_.Seat, loop_);
+        data_ = std::make_unique<TWaylandDataDevice>(
+            globals_.DataDevices, globals_.Seat, loop_, window_.DropTypes(),
+            [this](const std::string& type, std::string bytes) {
+                window_.DataArrived(type, std::move(bytes));
+            });
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
     Capabilities(connection_.SeatCapabilities());
 }
@@ -31,6 +36,11 @@ void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
 }
 
 void TWaylandSeat::Offer(const std::string& text, std::uint32_t serial) {
-    if (clipboard_)
-        clipboard_->Offer(text, serial);
+    if (data_)
+        data_->Offer(text, serial);
+}
+
+void TWaylandSeat::Paste(const std::vector<std::string>& types) {
+    if (data_)
+        data_->Paste(types);
 }

@@ -1,18 +1,19 @@
 #pragma once
-#include "gui/wayland/clipboard.h"
 #include "gui/wayland/connection.h"
+#include "gui/wayland/datadevice.h"
 #include "gui/wayland/keyboard.h"
 #include "gui/wayland/pointer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TEventLoop;
 class TWaylandWindow;
 
 // The seat's input devices, which may come and go at any time (a key injector brings a
-// keyboard of its own for each call), and its clipboard.
+// keyboard of its own for each call), and its data device: the clipboard and drops.
 class TWaylandSeat {
   public:
     TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop);
@@ -22,6 +23,8 @@ class TWaylandSeat {
 
     // Offers the Windows-1252 text as the clipboard; nothing without a data device manager.
     void Offer(const std::string& text, std::uint32_t serial);
+    // Reads the clipboard in the first of `types` it offers; nothing without one.
+    void Paste(const std::vector<std::string>& types);
 
   private:
     void Capabilities(std::uint32_t capabilities);
@@ -32,5 +35,5 @@ class TWaylandSeat {
     TEventLoop& loop_;
     std::unique_ptr<TWaylandPointer> pointer_;
     std::unique_ptr<TWaylandKeyboard> keyboard_;
-    std::unique_ptr<TWaylandClipboard> clipboard_;
+    std::unique_ptr<TWaylandDataDevice> data_;
 };

@@ -158,6 +158,19 @@ void TWaylandWindow::Offer(const std::string& text) {
         OnCopy(text, keySerial_);
 }
 
+void TWaylandWindow::Paste(const std::vector<std::string>& types) {
+    if (OnPaste)
+        OnPaste(types);
+}
+
+void TWaylandWindow::DataArrived(const std::string& type, std::string bytes) {
+    core_.DataArrived(type, std::move(bytes));
+}
+
+const std::vector<std::string>& TWaylandWindow::DropTypes() const {
+    return form_.DropTypes;
+}
+
 void TWaylandWindow::Present(std::span<const TRect> changed) {
     if (FormWidth() != formWidth_ || FormHeight() != formHeight_) {
         // The form's zoom changed: the window takes the zoomed form's size.

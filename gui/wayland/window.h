@@ -54,6 +54,12 @@ class TWaylandWindow final : public THostWindow {
     // Through OnCopy, with the serial of the last key.
     void Offer(const std::string& text) override;
     std::function<void(const std::string& text, std::uint32_t serial)> OnCopy;
+    // Through OnPaste.
+    void Paste(const std::vector<std::string>& types) override;
+    std::function<void(const std::vector<std::string>& types)> OnPaste;
+    // What a paste or a drop brought reaches the form through the core.
+    void DataArrived(const std::string& type, std::string bytes);
+    const std::vector<std::string>& DropTypes() const;
 
   private:
     void Configure(const TWaylandConfigure& c);
