@@ -2,6 +2,7 @@
 // window shows what the headless window shows once the same bytes arrived.
 #include "tests/bands/photo/render.h"
 #include "tests/support/tempfolder.h"
+#include "tests/wayland/dragsource.h"
 #include "tests/wayland/realwaylandwindow.h"
 
 #include <fstream>
@@ -41,6 +42,48 @@ TEST_F(RealWaylandWindow, APastedPhotoPaintsItsBands) {
     Type({"ctrl+v"});
     const TBitmap picture = AsCaptured(expected.Picture());
     EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*place, picture, kPatience), picture));
+    EXPECT_TRUE(program_->Running()) << program_->Stderr();
+}
+
+} // namespace
+
+namespace {
+
+// From a drag source of the test's own, next to the window, onto it.
+TEST_F(RealWaylandWindow, ADroppedFilePaintsItsBands) {
+    const std::string uriList = "file://" + PartFile() + "\r\n";
+    THeadlessWindow expected = HeadlessAt(1);
+    expected.fm.DataArrived("text/uri-list", uriList);
+    expected.fm.TakeFrame();
+    ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
+    ASSERT_TRUE(StartShown());
+    TDragSource source(sway_->Socket(), "ohmerly-drag-source", "text/uri-list", uriList);
+    ASSERT_FALSE(source.Failed());
+    // The compositor lays the two windows out side by side.
+    std::optional<TPlace> from, to;
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (!(from = sway_->WindowPlace("ohmerly-drag-source")) &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(from);
+    const TBitmap start = AsCaptured(HeadlessAt(1).Picture());
+    while (std::chrono::steady_clock::now() < end) {
+        to = sway_->WindowPlace(kAppId);
+        if (to && SamePicture(sway_->Capture(*to), start))
+            break;
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(to);
+    pointer_->MoveTo(from->x + 10, from->y + 10);
+    pointer_->Press(kLeftButton);
+    for (int step = 1; step <= 10; ++step)
+        pointer_->MoveTo(from->x + 10 + (to->x + 100 - from->x - 10) * step / 10,
+                         from->y + 10 + (to->y + 100 - from->y - 10) * step / 10);
+    pointer_->Release(kLeftButton);
+    MoveAway();
+    const TBitmap picture = AsCaptured(expected.Picture());
+    EXPECT_TRUE(SamePicture(sway_->WaitForPicture(*to, picture, kPatience), picture));
+    EXPECT_TRUE(source.Finished());
     EXPECT_TRUE(program_->Running()) << program_->Stderr();
 }
 
