@@ -107,8 +107,8 @@ void THostCore::SetActive(bool active) {
     Act();
 }
 
-void THostCore::DataArrived(const std::string& type, std::string bytes) {
-    form_.DataArrived(type, std::move(bytes));
+void THostCore::DataArrived(const std::string& type, const std::string& bytes) {
+    form_.DataArrived(type, bytes);
     Act();
 }
 

@@ -84,7 +84,8 @@ TPhotoPlacement PlacePhotoBands(const std::vector<int>& colors, TLayout now) {
     // Three bands: two digits and the multiplier; more: the tolerance comes after the
     // multiplier, and a sixth band is the temperature coefficient.
     const std::size_t digitCount = count <= 4 ? 2 : 3;
-    const std::vector<int> digits(colors.begin(), colors.begin() + digitCount);
+    const std::vector<int> digits(colors.begin(),
+                                  colors.begin() + static_cast<std::ptrdiff_t>(digitCount));
     const int multiplier = colors[digitCount];
     const bool toleranceBand = count > 3;
     const int tolerance = toleranceBand ? colors[digitCount + 1] : -1;

@@ -17,7 +17,7 @@ class TEventLoop;
 class TWaylandDataDevice {
   public:
     // `arrived` takes what a paste or a drop brought, with its type.
-    using TArrived = std::function<void(const std::string& type, std::string bytes)>;
+    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
 
     TWaylandDataDevice(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop,
                        std::vector<std::string> dropTypes, TArrived arrived);

@@ -9,8 +9,8 @@ TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& windo
     if (globals_.DataDevices)
         data_ = std::make_unique<TWaylandDataDevice>(
             globals_.DataDevices, globals_.Seat, loop_, window_.DropTypes(),
-            [this](const std::string& type, std::string bytes) {
-                window_.DataArrived(type, std::move(bytes));
+            [this](const std::string& type, const std::string& bytes) {
+                window_.DataArrived(type, bytes);
             });
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
     Capabilities(connection_.SeatCapabilities());

@@ -163,8 +163,8 @@ void TWaylandWindow::Paste(const std::vector<std::string>& types) {
         OnPaste(types);
 }
 
-void TWaylandWindow::DataArrived(const std::string& type, std::string bytes) {
-    core_.DataArrived(type, std::move(bytes));
+void TWaylandWindow::DataArrived(const std::string& type, const std::string& bytes) {
+    core_.DataArrived(type, bytes);
 }
 
 const std::vector<std::string>& TWaylandWindow::DropTypes() const {

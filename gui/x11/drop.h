@@ -10,7 +10,7 @@
 // the drag's selection in the first of them.
 class TX11Drop {
   public:
-    using TArrived = std::function<void(const std::string& type, std::string bytes)>;
+    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
 
     TX11Drop(Display* d, Window w, const TX11Atoms& atoms, std::vector<std::string> types,
              TArrived arrived)

@@ -9,7 +9,7 @@
 class TX11Paste {
   public:
     // `arrived` takes the contents with their type.
-    using TArrived = std::function<void(const std::string& type, std::string bytes)>;
+    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
 
     TX11Paste(Display* d, Window w, TArrived arrived)
         : display_(d), read_(d, w, "OHMERLY_PASTE"), arrived_(std::move(arrived)) {}

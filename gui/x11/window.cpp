@@ -95,8 +95,8 @@ class TX11Window final : public THostWindow {
 
     // What a paste or a drop brings reaches the form through the core.
     std::function<void(const std::string&, std::string)> Arrived() {
-        return [this](const std::string& type, std::string bytes) {
-            core_.DataArrived(type, std::move(bytes));
+        return [this](const std::string& type, const std::string& bytes) {
+            core_.DataArrived(type, bytes);
         };
     }
 

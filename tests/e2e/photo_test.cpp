@@ -22,7 +22,7 @@ std::string PartFile() {
                    Index(TColorIndex::Gold)};
     scene.Size = {1920, 1080};
     scene.Noise = 4;
-    const std::string path = ProcessTempFolder().Path("part.png");
+    std::string path = ProcessTempFolder().Path("part.png");
     WritePicture(RenderScene(scene), path);
     return path;
 }
@@ -67,15 +67,15 @@ class RealPhoto : public RealWindow {
 
 // A drag source of the test's own: it owns the drag's selection and serves it as
 // text/uri-list, enters the window, moves over it and drops.
-class TDragSource {
+class TXdndSource {
   public:
-    TDragSource(Display* d, std::string uriList) : d_(d), uriList_(std::move(uriList)) {
+    TXdndSource(Display* d, std::string uriList) : d_(d), uriList_(std::move(uriList)) {
         w_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
         selection_ = XInternAtom(d, "XdndSelection", False);
         uriListType_ = XInternAtom(d, "text/uri-list", False);
         XSetSelectionOwner(d, selection_, w_, CurrentTime);
     }
-    ~TDragSource() { XDestroyWindow(d_, w_); }
+    ~TXdndSource() { XDestroyWindow(d_, w_); }
 
     // Drags onto `target` and drops; whether the target accepted it and finished.
     bool DropOn(Window target) {
@@ -177,7 +177,7 @@ TEST_F(RealPhoto, ADroppedFilePaintsItsBands) {
     const Window w = StartFocused();
     ASSERT_NE(w, 0u);
     EXPECT_EQ(x_->Cardinals(w, "XdndAware", "ATOM"), std::vector<unsigned long>{5});
-    TDragSource source(x_->Get(), uriList);
+    TXdndSource source(x_->Get(), uriList);
     EXPECT_TRUE(source.DropOn(w));
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
 }

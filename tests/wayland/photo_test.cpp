@@ -18,7 +18,7 @@ std::string PartFile() {
                    Index(TColorIndex::Gold)};
     scene.Size = {1920, 1080};
     scene.Noise = 4;
-    const std::string path = ProcessTempFolder().Path("part.png");
+    std::string path = ProcessTempFolder().Path("part.png");
     WritePicture(RenderScene(scene), path);
     return path;
 }

@@ -26,7 +26,7 @@ std::string BytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TScene Part(std::vector<TColorIndex> bands) {
+TScene Part(const std::vector<TColorIndex>& bands) {
     TScene scene;
     for (const TColorIndex band : bands)
         scene.Bands.push_back(Index(band));
