@@ -77,8 +77,9 @@ double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
 const TDecimal CommonTolerance = MakeDecimal(5, 0);
 
 // The prior of a code: none when it is no code, less when its value is outside its
-// tolerance's series, and less for a rare tolerance or value. Three bands with a wide space past them are likely a part whose
-// tolerance band is too faint to see: their value is weighed in that part's series.
+// tolerance's series, and less for a rare tolerance or value. Three bands with a wide space
+// past them are likely a part whose tolerance band is too faint to see: their value is
+// weighed in that part's series.
 double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const auto read = ReadCode(code);
     const auto* reading = std::get_if<TReading>(&read);

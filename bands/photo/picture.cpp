@@ -38,8 +38,10 @@ cv::Size DecodedSize(int width, int height) {
 std::variant<cv::Mat3b, std::string> DecodeJpeg(const std::vector<unsigned char>& bytes) {
     const std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!tj || tjDecompressHeader3(tj.get(), bytes.data(), bytes.size(), &width, &height,
-                                   &subsampling, &colorspace) != 0)
+    if (!tj ||
+        tjDecompressHeader3(tj.get(), bytes.data(), bytes.size(), &width, &height, &subsampling,
+                            &colorspace) != 0 ||
+        width <= 0 || height <= 0)
         return std::string("not a JPEG picture that can be read: ") + tjGetErrorStr2(tj.get());
     if (static_cast<long long>(width) * height > MaxPixels)
         return std::string("the picture is too large");

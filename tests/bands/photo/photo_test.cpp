@@ -146,6 +146,8 @@ TEST(Photo, RefusesWhatItCannotRead) {
     const std::string whole = Written(scene, "whole.png");
     std::ifstream in(whole, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string jpegStart = ProcessTempFolder().Path("start.jpg");
+    std::ofstream(jpegStart, std::ios::binary) << "\xFF\xD8\xFF\xE0 and then nothing";
     const std::string cut = ProcessTempFolder().Path("cut.png");
     std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     TScene empty = scene;
@@ -166,6 +168,7 @@ TEST(Photo, RefusesWhatItCannotRead) {
          "ohmerly-bands: cannot read \""},
         {"not a picture", text, 2, "ohmerly-bands: cannot read \""},
         {"cut short", cut, 2, "ohmerly-bands: cannot read \""},
+        {"a JPEG's start alone", jpegStart, 2, "ohmerly-bands: cannot read \""},
         {"a folder", ProcessTempFolder().Path(""), 2, "ohmerly-bands: cannot read \""},
         {"nothing on the ground", Written(empty, "empty.png"), 3, "photo: unsure, "},
         {"a body without bands", Written(bandless, "bandless.png"), 3,
