@@ -220,9 +220,9 @@ TFrame TForm::TakeFrame() {
     return frame;
 }
 
-void TForm::DataArrived(const std::string& type, const std::string& bytes) {
+void TForm::DataArrived(const TArrivedData& data) {
     if (OnDataArrived)
-        OnDataArrived(type, bytes);
+        OnDataArrived(data);
 }
 
 void TForm::SetScale(int scale) {

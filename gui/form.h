@@ -55,7 +55,7 @@ class TForm {
     std::vector<std::string> DropTypes;
     // Fired for data that arrived in a MIME type it asked for: the clipboard's after Paste,
     // or a drop in one of DropTypes.
-    std::function<void(const std::string& type, const std::string& bytes)> OnDataArrived;
+    std::function<void(const TArrivedData& data)> OnDataArrived;
     // Set by a host that can tell where the window lies: the client's top-left corner on
     // the screen, in device pixels, as it is now; none when the host cannot tell.
     std::function<std::optional<TPoint>()> ScreenOrigin;
@@ -90,7 +90,7 @@ class TForm {
     // wanted first) that it offers; they arrive by DataArrived, if at all.
     void Paste(std::vector<std::string> types) { paste_ = std::move(types); }
     // The host delivers data of a MIME type (fires OnDataArrived).
-    void DataArrived(const std::string& type, const std::string& bytes);
+    void DataArrived(const TArrivedData& data);
 
     // What the host acts on after each input (gui/host.h): the rectangles composed since
     // the last frame (ComposeChanges), a close asked for since then, and the last text

@@ -9,6 +9,12 @@
 class TApplication;
 class TForm;
 
+// What a paste or a drop brought, in a MIME type ("image/png", "text/uri-list").
+struct TArrivedData {
+    std::string Type;
+    std::string Bytes;
+};
+
 // What a form hands back after each input (TForm::TakeFrame).
 struct TFrame {
     // The rectangles of the form's Client() whose pixels changed since the last frame, in

@@ -107,8 +107,8 @@ void THostCore::SetActive(bool active) {
     Act();
 }
 
-void THostCore::DataArrived(const std::string& type, const std::string& bytes) {
-    form_.DataArrived(type, bytes);
+void THostCore::DataArrived(const TArrivedData& data) {
+    form_.DataArrived(data);
     Act();
 }
 

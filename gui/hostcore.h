@@ -36,7 +36,7 @@ class OHMERLY_FOR_MODULES THostCore {
     void SetScale(int scale);
     void SetActive(bool active);
     // Data of a MIME type arrived: the clipboard's after a paste, or a drop.
-    void DataArrived(const std::string& type, const std::string& bytes);
+    void DataArrived(const TArrivedData& data);
     // Something of the window's own changed (an exposure, its size, a title bar it
     // draws): the next frame presents it. Also what a host whose window system calls it
     // back without this core's loop calls after each callback.

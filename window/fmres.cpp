@@ -5,6 +5,7 @@
 #include "art/namecolumnart.h"
 #include "art/resistorart.h"
 #include "window/banner.h"
+#include "window/photoreading.h"
 
 #include <utility>
 
@@ -34,10 +35,8 @@ TfmRes::TfmRes(TStartup startup) : TForm(374, 280), startup_(std::move(startup))
     OnKeyDown = [this](TKey key, TShift shift) { FormKeyDown(key, shift); };
     OnRedraw = [this] { FormRedraw(); };
     OnDescribe = [this] { FormDescribe(); };
-    OnDataArrived = [this](const std::string& type, const std::string& bytes) {
-        FormDataArrived(type, bytes);
-    };
-    DropTypes = {"text/uri-list"};
+    OnDataArrived = [this](const TArrivedData& data) { FormDataArrived(data); };
+    DropTypes = PhotoTypes;
     Image2.OnItemAction = [this](int item) { Image2ItemAction(item); };
     Image3.OnItemAction = [this](int item) { Image3ItemAction(item); };
     Image4.OnItemAction = [this](int item) { Image4ItemAction(item); };

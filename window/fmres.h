@@ -100,7 +100,7 @@ class TfmRes : public TForm {
     void FormKeyDown(TKey key, TShift shift);
     void FormRedraw();
     void FormDescribe();
-    void FormDataArrived(const std::string& type, const std::string& bytes);
+    void FormDataArrived(const TArrivedData& data);
     void Image2ItemAction(int item);
     void Image3ItemAction(int item);
     void Image4ItemAction(int item);

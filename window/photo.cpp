@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* UriListType = "text/uri-list";
-
 // "97%": never rounded up to a certainty the reader does not have.
 std::string Percent(double confidence) {
     return std::to_string(static_cast<int>(std::floor(confidence * 100))) + "%";
@@ -30,14 +28,14 @@ std::string Names(const std::vector<int>& colors) {
 
 // A photo on the clipboard, or a file a file manager copied there.
 void TfmRes::PasteKey() {
-    Paste({"image/png", "image/jpeg", UriListType});
+    Paste(PhotoTypes);
 }
 
-void TfmRes::FormDataArrived(const std::string& type, const std::string& bytes) {
-    if (type != UriListType)
-        return ReadPhotoBytes(bytes);
+void TfmRes::FormDataArrived(const TArrivedData& data) {
+    if (data.Type != UriListType)
+        return ReadPhotoBytes(data.Bytes);
     std::string why = "only a file on this computer can be read";
-    const auto path = LocalPathOf(bytes);
+    const auto path = LocalPathOf(data.Bytes);
     const auto file = path ? ReadDroppedFile(*path, why) : std::nullopt;
     if (!file)
         return SayPhoto("photo not read: " + why);

@@ -11,5 +11,10 @@ struct TPhotoReading {
     std::string Why;         // when not: why, in a few words
 };
 
+// The MIME types a photo is taken in, pasted or dropped, most wanted first: the picture
+// itself, or the URI of its file (which file managers copy and drag).
+inline const std::vector<std::string> PhotoTypes{"image/png", "image/jpeg", "text/uri-list"};
+inline constexpr const char* UriListType = "text/uri-list";
+
 // The reading of a JPEG or PNG file's bytes.
 TPhotoReading ReadPhoto(const std::string& bytes);

@@ -57,7 +57,7 @@ void TWaylandDataDevice::Paste(const std::vector<std::string>& types) {
     pasteRead_.Start(selection_->Get(), *type,
                      [this, type = *type](std::optional<std::string> bytes) {
                          if (bytes)
-                             arrived_(type, *bytes);
+                             arrived_({type, std::move(*bytes)});
                      });
 }
 
@@ -84,6 +84,6 @@ void TWaylandDataDevice::Drop() {
             wl_data_offer_finish(dropped_->Get());
         dropped_.reset();
         if (bytes)
-            arrived_(type, *bytes);
+            arrived_({type, std::move(*bytes)});
     });
 }

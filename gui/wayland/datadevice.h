@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/host.h"
 #include "gui/wayland/clipboard.h"
 #include "gui/wayland/offer.h"
 #include "gui/wayland/offerread.h"
@@ -17,7 +18,7 @@ class TEventLoop;
 class TWaylandDataDevice {
   public:
     // `arrived` takes what a paste or a drop brought, with its type.
-    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
+    using TArrived = std::function<void(const TArrivedData& data)>;
 
     TWaylandDataDevice(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop,
                        std::vector<std::string> dropTypes, TArrived arrived);

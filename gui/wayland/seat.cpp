@@ -9,9 +9,7 @@ TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& windo
     if (globals_.DataDevices)
         data_ = std::make_unique<TWaylandDataDevice>(
             globals_.DataDevices, globals_.Seat, loop_, window_.DropTypes(),
-            [this](const std::string& type, const std::string& bytes) {
-                window_.DataArrived(type, bytes);
-            });
+            [this](const TArrivedData& data) { window_.DataArrived(data); });
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
     Capabilities(connection_.SeatCapabilities());
 }

@@ -163,8 +163,8 @@ void TWaylandWindow::Paste(const std::vector<std::string>& types) {
         OnPaste(types);
 }
 
-void TWaylandWindow::DataArrived(const std::string& type, const std::string& bytes) {
-    core_.DataArrived(type, bytes);
+void TWaylandWindow::DataArrived(const TArrivedData& data) {
+    core_.DataArrived(data);
 }
 
 const std::vector<std::string>& TWaylandWindow::DropTypes() const {

@@ -58,7 +58,7 @@ class TWaylandWindow final : public THostWindow {
     void Paste(const std::vector<std::string>& types) override;
     std::function<void(const std::vector<std::string>& types)> OnPaste;
     // What a paste or a drop brought reaches the form through the core.
-    void DataArrived(const std::string& type, const std::string& bytes);
+    void DataArrived(const TArrivedData& data);
     const std::vector<std::string>& DropTypes() const;
 
   private:

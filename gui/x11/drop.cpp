@@ -92,7 +92,7 @@ void TX11Drop::Drop(const XClientMessageEvent& e) {
                     Send(source, atoms_.XdndFinished, bytes ? 1 : 0,
                          bytes ? static_cast<long>(atoms_.XdndActionCopy) : None, 0, 0);
                     if (bytes)
-                        arrived_(type, *bytes);
+                        arrived_({type, std::move(*bytes)});
                 });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/host.h"
 #include "gui/x11/connection.h"
 #include "gui/x11/selectionread.h"
 
@@ -10,7 +11,7 @@
 // the drag's selection in the first of them.
 class TX11Drop {
   public:
-    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
+    using TArrived = std::function<void(const TArrivedData& data)>;
 
     TX11Drop(Display* d, Window w, const TX11Atoms& atoms, std::vector<std::string> types,
              TArrived arrived)

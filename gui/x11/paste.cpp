@@ -30,7 +30,7 @@ void TX11Paste::TargetsArrived(const std::string& targets, Time time) {
         read_.Start(clipboard_, typeAtoms_[i], time,
                     [this, type = types_[i]](std::optional<std::string> bytes) {
                         if (bytes)
-                            arrived_(type, *bytes);
+                            arrived_({type, std::move(*bytes)});
                     });
         return;
     }

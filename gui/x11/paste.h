@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/host.h"
 #include "gui/x11/selectionread.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 class TX11Paste {
   public:
     // `arrived` takes the contents with their type.
-    using TArrived = std::function<void(const std::string& type, const std::string& bytes)>;
+    using TArrived = std::function<void(const TArrivedData& data)>;
 
     TX11Paste(Display* d, Window w, TArrived arrived)
         : display_(d), read_(d, w, "OHMERLY_PASTE"), arrived_(std::move(arrived)) {}

@@ -94,10 +94,8 @@ class TX11Window final : public THostWindow {
     }
 
     // What a paste or a drop brings reaches the form through the core.
-    std::function<void(const std::string&, std::string)> Arrived() {
-        return [this](const std::string& type, const std::string& bytes) {
-            core_.DataArrived(type, bytes);
-        };
+    std::function<void(const TArrivedData&)> Arrived() {
+        return [this](const TArrivedData& data) { core_.DataArrived(data); };
     }
 
     // Hands an event to the form through the core, or serves it.

@@ -35,7 +35,7 @@ std::string BytesOf(const std::string& path) {
 // The headless window once the bytes arrived.
 TBitmap PictureWith(const std::string& type, const std::string& bytes) {
     THeadlessWindow w(TStartup{0, IsFontInstalled, CurrentYear()});
-    w.fm.DataArrived(type, bytes);
+    w.fm.DataArrived({type, bytes});
     w.fm.TakeFrame();
     EXPECT_EQ(ResultLine(w.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
     return w.Picture();

@@ -12,7 +12,9 @@
 #include <cstring>
 
 struct TDragSource::TParts {
+    std::atomic<bool>& accepted;
     std::atomic<bool>& finished;
+    bool started = false; // the drag was asked for
     std::string type, bytes;
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
@@ -110,7 +112,10 @@ const xdg_toplevel_listener kToplevel = {
 };
 
 const wl_data_source_listener kSource = {
-    [](void*, wl_data_source*, const char*) {},
+    // target: the window under the drag takes this type, or none.
+    [](void* data, wl_data_source*, const char* type) {
+        static_cast<TParts*>(data)->accepted = type != nullptr;
+    },
     // send: the bytes, then the end.
     [](void* data, wl_data_source*, const char*, std::int32_t fd) {
         const std::string& bytes = static_cast<TParts*>(data)->bytes;
@@ -130,6 +135,7 @@ void StartDrag(TParts* p, std::uint32_t serial) {
     wl_data_source_offer(p->source, p->type.c_str());
     wl_data_source_set_actions(p->source, WL_DATA_DEVICE_MANAGER_DND_ACTION_COPY);
     wl_data_device_start_drag(p->device, p->source, p->surface, nullptr, serial);
+    p->started = true;
 }
 
 const wl_pointer_listener kPointer = {
@@ -158,7 +164,7 @@ TDragSource::TDragSource(const std::string& socket, const std::string& appId, st
     display_ = wl_display_connect(socket.c_str());
     if (!display_)
         return;
-    parts_ = new TParts{finished_, std::move(type), std::move(bytes)};
+    parts_ = new TParts{accepted_, finished_, false, std::move(type), std::move(bytes)};
     TParts* p = parts_;
     wl_registry* registry = wl_display_get_registry(display_);
     wl_registry_add_listener(registry, &kRegistry, p);
@@ -199,5 +205,9 @@ void TDragSource::Run() {
         if (poll(&fd, 1, 20) > 0 && wl_display_dispatch(display_) < 0)
             return;
         wl_display_dispatch_pending(display_);
+        if (parts_->started && !dragging_) {
+            wl_display_roundtrip(display_);
+            dragging_ = true;
+        }
     }
 }

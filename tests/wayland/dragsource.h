@@ -19,6 +19,10 @@ class TDragSource {
     TDragSource& operator=(const TDragSource&) = delete;
 
     bool Failed() const { return failed_; }
+    // Whether the compositor has handled the start of a drag, which a press starts.
+    bool Dragging() const { return dragging_; }
+    // Whether the window under the drag has said it takes the data in its type.
+    bool Accepted() const { return accepted_; }
     // Whether the window the data was dropped on has said it finished with it.
     bool Finished() const { return finished_; }
 
@@ -30,6 +34,6 @@ class TDragSource {
     wl_display* display_ = nullptr;
     TParts* parts_ = nullptr;
     bool failed_ = true;
-    std::atomic<bool> finished_ = false, stop_ = false;
+    std::atomic<bool> accepted_ = false, finished_ = false, dragging_ = false, stop_ = false;
     std::thread thread_;
 };

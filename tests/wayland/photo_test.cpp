@@ -27,7 +27,7 @@ TEST_F(RealWaylandWindow, APastedPhotoPaintsItsBands) {
     const std::string file = PartFile();
     std::ifstream in(file, std::ios::binary);
     THeadlessWindow expected = HeadlessAt(1);
-    expected.fm.DataArrived("image/png", {std::istreambuf_iterator<char>(in), {}});
+    expected.fm.DataArrived({"image/png", {std::istreambuf_iterator<char>(in), {}}});
     expected.fm.TakeFrame();
     ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
     const std::optional<TPlace> place = StartShown();
@@ -53,7 +53,7 @@ namespace {
 TEST_F(RealWaylandWindow, ADroppedFilePaintsItsBands) {
     const std::string uriList = "file://" + PartFile() + "\r\n";
     THeadlessWindow expected = HeadlessAt(1);
-    expected.fm.DataArrived("text/uri-list", uriList);
+    expected.fm.DataArrived({"text/uri-list", uriList});
     expected.fm.TakeFrame();
     ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
     ASSERT_TRUE(StartShown());
@@ -76,9 +76,18 @@ TEST_F(RealWaylandWindow, ADroppedFilePaintsItsBands) {
     ASSERT_TRUE(to);
     pointer_->MoveTo(from->x + 10, from->y + 10);
     pointer_->Press(kLeftButton);
+    const auto pressed = std::chrono::steady_clock::now();
+    while (!source.Dragging() && std::chrono::steady_clock::now() - pressed < kPatience)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(source.Dragging());
     for (int step = 1; step <= 10; ++step)
         pointer_->MoveTo(from->x + 10 + (to->x + 100 - from->x - 10) * step / 10,
                          from->y + 10 + (to->y + 100 - from->y - 10) * step / 10);
+    // Dropped once the window has taken the drag, as a hand lets go when the cursor says so.
+    const auto moved = std::chrono::steady_clock::now();
+    while (!source.Accepted() && std::chrono::steady_clock::now() - moved < kPatience)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(source.Accepted());
     pointer_->Release(kLeftButton);
     MoveAway();
     const TBitmap picture = AsCaptured(expected.Picture());

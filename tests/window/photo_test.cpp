@@ -36,7 +36,7 @@ TScene Part(const std::vector<TColorIndex>& bands) {
 class PhotoWindow : public Window {
   public:
     TFrame Arrive(const std::string& type, const std::string& bytes) {
-        fm.DataArrived(type, bytes);
+        fm.DataArrived({type, bytes});
         return fm.TakeFrame();
     }
     std::string Description() { return fm.AccessibleTree().Description; }
@@ -49,12 +49,13 @@ class PhotoWindow : public Window {
     }
 };
 
-TEST(Photo, CtrlVAsksForAPhotoOrAFileOnTheClipboard) {
+// A picture itself before a file's URI: a browser drags both, a file manager the URI.
+TEST(Photo, CtrlVAndADropTakeAPhotoOrItsFile) {
     PhotoWindow w;
-    EXPECT_EQ(w.Key(TKey::V, TShift::Ctrl).Paste,
-              (std::vector<std::string>{"image/png", "image/jpeg", "text/uri-list"}));
+    const std::vector<std::string> types{"image/png", "image/jpeg", "text/uri-list"};
+    EXPECT_EQ(w.Key(TKey::V, TShift::Ctrl).Paste, types);
     EXPECT_FALSE(w.Key(TKey::V).Paste);
-    EXPECT_EQ(w.fm.DropTypes, std::vector<std::string>{"text/uri-list"});
+    EXPECT_EQ(w.fm.DropTypes, types);
 }
 
 TEST(Photo, APastedPartIsPaintedInItsBandCountAndSaid) {
