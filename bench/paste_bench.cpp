@@ -32,7 +32,7 @@ using TClock = std::chrono::steady_clock;
 
 constexpr auto kPatience = 10s;
 
-void Keys(Display* d, std::vector<KeySym> held, KeySym key) {
+void Keys(Display* d, const std::vector<KeySym>& held, KeySym key) {
     for (const KeySym k : held)
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, k), True, 0);
     XTestFakeKeyEvent(d, XKeysymToKeycode(d, key), True, 0);

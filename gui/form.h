@@ -93,8 +93,9 @@ class TForm {
     void DataArrived(const TArrivedData& data);
 
     // What the host acts on after each input (gui/host.h): the rectangles composed since
-    // the last frame (ComposeChanges), a close asked for since then, and the last text
-    // copied since then. Then tells the listeners what changed in the tree.
+    // the last frame (ComposeChanges), a close asked for since then, the last text copied
+    // and the last paste asked for since then. Then tells the listeners what changed in
+    // the tree.
     TFrame TakeFrame();
 
     // Device pixels per logical pixel from now on, 1 to kMaxDeviceScale times kMaxZoom

@@ -93,7 +93,7 @@ class THostWindow {
     // Asks for the clipboard's contents in the first of `types` it offers, which arrive
     // later as input (THostCore::DataArrived); nothing arrives when it offers none of them.
     // A host whose window system has no clipboard to read leaves it at this.
-    virtual void Paste(const std::vector<std::string>& types) { (void)types; }
+    virtual void Paste(const std::vector<std::string>& /*types*/) {}
     // Whether the window shows the form's first frame.
     virtual bool Shown() const = 0;
 };
