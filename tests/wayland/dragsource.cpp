@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 struct TDragSource::TParts {
     std::atomic<bool>& accepted;
@@ -28,7 +29,8 @@ struct TDragSource::TParts {
     wl_data_device* device = nullptr;
     wl_data_source* source = nullptr;
     wl_buffer* buffer = nullptr;
-    int width = 64, height = 64; // as the compositor configured it
+    std::vector<wl_data_offer*> offers{}; // its own drag and the clipboard, offered to it
+    int width = 64, height = 64;          // as the compositor configured it
 };
 
 namespace {
@@ -129,6 +131,19 @@ const wl_data_source_listener kSource = {
     [](void*, wl_data_source*, std::uint32_t) {},
 };
 
+// The offers the compositor makes it are kept until it goes.
+const wl_data_device_listener kDevice = {
+    [](void* data, wl_data_device*, wl_data_offer* offer) {
+        static_cast<TParts*>(data)->offers.push_back(offer);
+    },
+    [](void*, wl_data_device*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t, wl_data_offer*) {
+    },
+    [](void*, wl_data_device*) {},
+    [](void*, wl_data_device*, std::uint32_t, wl_fixed_t, wl_fixed_t) {},
+    [](void*, wl_data_device*) {},
+    [](void*, wl_data_device*, wl_data_offer*) {},
+};
+
 void StartDrag(TParts* p, std::uint32_t serial) {
     p->source = wl_data_device_manager_create_data_source(p->manager);
     wl_data_source_add_listener(p->source, &kSource, p);
@@ -157,6 +172,28 @@ const wl_pointer_listener kPointer = {
     [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
 };
 
+// Every proxy, so that nothing of the client is left behind.
+void Destroy(TParts& p) {
+    for (wl_data_offer* offer : p.offers)
+        wl_data_offer_destroy(offer);
+    const auto destroy = [](auto* proxy, auto destroyer) {
+        if (proxy)
+            destroyer(proxy);
+    };
+    destroy(p.source, wl_data_source_destroy);
+    destroy(p.device, wl_data_device_destroy);
+    destroy(p.pointer, wl_pointer_destroy);
+    destroy(p.toplevel, xdg_toplevel_destroy);
+    destroy(p.xdgSurface, xdg_surface_destroy);
+    destroy(p.surface, wl_surface_destroy);
+    destroy(p.buffer, wl_buffer_destroy);
+    destroy(p.shell, xdg_wm_base_destroy);
+    destroy(p.manager, wl_data_device_manager_destroy);
+    destroy(p.seat, wl_seat_destroy);
+    destroy(p.shm, wl_shm_destroy);
+    destroy(p.compositor, wl_compositor_destroy);
+}
+
 } // namespace
 
 TDragSource::TDragSource(const std::string& socket, const std::string& appId, std::string type,
@@ -183,6 +220,7 @@ TDragSource::TDragSource(const std::string& socket, const std::string& appId, st
     p->pointer = wl_seat_get_pointer(p->seat);
     wl_pointer_add_listener(p->pointer, &kPointer, p);
     p->device = wl_data_device_manager_get_data_device(p->manager, p->seat);
+    wl_data_device_add_listener(p->device, &kDevice, p);
     wl_display_roundtrip(display_);
     failed_ = false;
     thread_ = std::thread([this] { Run(); });
@@ -192,6 +230,8 @@ TDragSource::~TDragSource() {
     stop_ = true;
     if (thread_.joinable())
         thread_.join();
+    if (parts_)
+        Destroy(*parts_);
     if (display_)
         wl_display_disconnect(display_);
     delete parts_;
