@@ -1,6 +1,7 @@
 #include "gui/a11y/bridge.h"
 
 #include "gui/a11y/atspi.h"
+#include "gui/a11y/events.h"
 #include "gui/a11y/objects.h"
 #include "model/cp1252.h"
 
@@ -82,9 +83,8 @@ int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
     bridge.site_.SetKeyFilter([&bridge](const TKeyPress& key) { return bridge.OfferKey(key); });
     const TAccessibleNode& window = bridge.tree_.Window();
     if (window.States.Has(TState::Active)) {
-        bridge.Emit(bridge.tree_.PathOf(window.Id), atspi::kEventWindow, "Activate", "", 0, 0, "i",
-                    {});
-        bridge.EmitState(FocusOf(window), "focused", true);
+        bridge.Send(atspi::TWindowActivated{window.Id, true});
+        bridge.Send(atspi::TStateChanged{FocusOf(window), "focused", true});
         sd_bus_flush(bridge.bus_.get());
     }
     return 0;
@@ -167,40 +167,17 @@ TRole TBridge::RoleOf(TNodeId node) const {
     return it == roles_.end() ? TRole::Picture : it->second;
 }
 
-void TBridge::Emit(const std::string& path, const char* interface, const char* member,
-                   const char* kind, int detail1, int detail2, const char* type,
-                   const std::string& value) {
-    sd_bus* bus = bus_.get();
-    sd_bus_message* signal = nullptr;
-    if (sd_bus_message_new_signal(bus, &signal, path.c_str(), interface, member) < 0)
-        return;
-    const TMessage message(signal);
-    int r = sd_bus_message_append(signal, "sii", kind, detail1, detail2);
-    if (r >= 0)
-        r = sd_bus_message_open_container(signal, 'v', type);
-    if (r >= 0 && type[0] == 's')
-        r = sd_bus_message_append(signal, "s", value.c_str());
-    else if (r >= 0 && type[0] == 'i')
-        r = sd_bus_message_append(signal, "i", 0);
-    else if (r >= 0)
-        r = sd_bus_message_append(signal, "(so)", tree_.Bus.c_str(), value.c_str());
-    if (r >= 0)
-        r = sd_bus_message_close_container(signal);
-    if (r >= 0)
-        r = sd_bus_message_append(signal, "a{sv}", 0);
-    if (r >= 0)
-        sd_bus_send(bus, signal, nullptr);
-}
-
-void TBridge::EmitState(TNodeId node, const char* state, bool on) {
-    Emit(tree_.PathOf(node), atspi::kEventObject, "StateChanged", state, on ? 1 : 0, 0, "i", {});
+void TBridge::Send(const atspi::TEvent& event) {
+    const TMessage signal(atspi::EventSignal(bus_.get(), tree_, event));
+    if (signal)
+        sd_bus_send(bus_.get(), signal.get(), nullptr);
 }
 
 // One focused object at a time: the one that loses the focus hears it first.
 void TBridge::FocusMoved(TNodeId from, TNodeId to) {
     tree_.Stale();
-    EmitState(from, "focused", false);
-    EmitState(to, "focused", true);
+    Send(atspi::TStateChanged{from, "focused", false});
+    Send(atspi::TStateChanged{to, "focused", true});
     sd_bus_flush(bus_.get());
 }
 
@@ -208,16 +185,13 @@ void TBridge::FocusMoved(TNodeId from, TNodeId to) {
 // own changes): the items past the new end are removed, last first, or the new ones added.
 void TBridge::ChildrenChanged(TNodeId parent) {
     tree_.Stale();
-    const std::string path = tree_.PathOf(parent);
     const TAccessibleNode* node = tree_.NodeOf(parent);
     const int before = static_cast<int>(items_[parent.Control]);
     const int after = node ? static_cast<int>(node->Children.size()) : 0;
     for (int i = before; i-- > after;)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "remove", i, 0, "(so)",
-             tree_.PathOf({parent.Control, i}));
+        Send(atspi::TChildrenChanged{parent, false, i, {parent.Control, i}});
     for (int i = before; i < after; ++i)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "add", i, 0, "(so)",
-             tree_.PathOf({parent.Control, i}));
+        Send(atspi::TChildrenChanged{parent, true, i, {parent.Control, i}});
     items_[parent.Control] = static_cast<std::size_t>(after);
     sd_bus_flush(bus_.get());
 }
@@ -226,24 +200,22 @@ void TBridge::ChildrenChanged(TNodeId parent) {
 // offsets and lengths in code points (one a Windows-1252 byte), then the name change.
 void TBridge::NameChanged(TNodeId node, const std::string& before, const std::string& after) {
     tree_.Stale();
-    const std::string path = tree_.PathOf(node);
     if (atspi::HasText(RoleOf(node))) {
         if (!before.empty())
-            Emit(path, atspi::kEventObject, "TextChanged", "delete", 0,
-                 static_cast<int>(before.size()), "s", Utf8FromCp1252(before));
+            Send(atspi::TTextChanged{node, false, 0, static_cast<int>(before.size()),
+                                     Utf8FromCp1252(before)});
         if (!after.empty())
-            Emit(path, atspi::kEventObject, "TextChanged", "insert", 0,
-                 static_cast<int>(after.size()), "s", Utf8FromCp1252(after));
+            Send(atspi::TTextChanged{node, true, 0, static_cast<int>(after.size()),
+                                     Utf8FromCp1252(after)});
     }
-    Emit(path, atspi::kEventObject, "PropertyChange", "accessible-name", 0, 0, "s",
-         Utf8FromCp1252(after));
+    Send(atspi::TPropertyChanged{node, atspi::TPropertyChanged::Name, Utf8FromCp1252(after)});
     sd_bus_flush(bus_.get());
 }
 
 void TBridge::DescriptionChanged(TNodeId node, const std::string&, const std::string& after) {
     tree_.Stale();
-    Emit(tree_.PathOf(node), atspi::kEventObject, "PropertyChange", "accessible-description", 0, 0,
-         "s", Utf8FromCp1252(after));
+    Send(
+        atspi::TPropertyChanged{node, atspi::TPropertyChanged::Description, Utf8FromCp1252(after)});
     sd_bus_flush(bus_.get());
 }
 
@@ -252,9 +224,8 @@ void TBridge::StatesChanged(TNodeId node, TStates before, TStates after) {
     tree_.Stale();
     for (const atspi::TStateName& s : atspi::ChangeableStates())
         if (before.Has(s.State) != after.Has(s.State))
-            EmitState(node, s.Name, after.Has(s.State));
+            Send(atspi::TStateChanged{node, s.Name, after.Has(s.State)});
     if (node.Control < 0 && before.Has(TState::Active) != after.Has(TState::Active))
-        Emit(tree_.PathOf(node), atspi::kEventWindow,
-             after.Has(TState::Active) ? "Activate" : "Deactivate", "", 0, 0, "i", {});
+        Send(atspi::TWindowActivated{node, after.Has(TState::Active)});
     sd_bus_flush(bus_.get());
 }

@@ -3,6 +3,7 @@
 // tree (objects.h), embeds the application with the registry, tells the readers what
 // changes in the tree, and offers every key press to the registry before the form acts on
 // it. It serves on the program's event loop; the owner destroys it to withdraw.
+#include "gui/a11y/events.h"
 #include "gui/a11y/sdbus.h"
 #include "gui/a11y/servedtree.h"
 
@@ -35,11 +36,7 @@ class TBridge final : public TAccessibleListener {
     bool OfferKey(const TKeyPress& key);
     TRole RoleOf(TNodeId node) const;
 
-    // Sends the event `member` of `interface` on the node at `path`: kind, two details and
-    // a value of type `type` (one of "s", "i", "(so)").
-    void Emit(const std::string& path, const char* interface, const char* member, const char* kind,
-              int detail1, int detail2, const char* type, const std::string& value);
-    void EmitState(TNodeId node, const char* state, bool on);
+    void Send(const atspi::TEvent& event);
 
     TBridgeSite& site_;
     std::function<void()> onLost_;
