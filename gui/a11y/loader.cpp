@@ -23,8 +23,8 @@ class TFormSite final : public TBridgeSite {
   public:
     TFormSite(TApplication& application, TForm& form) : application_(application), form_(form) {}
 
-    void Watch(int fd, std::function<void()> onReady) override {
-        application_.Loop.Watch(fd, std::move(onReady));
+    void Watch(int fd, std::function<void()> onReady, TReady ready) override {
+        application_.Loop.Watch(fd, std::move(onReady), ready);
     }
     void Unwatch(int fd) override { application_.Loop.Unwatch(fd); }
     std::string Title() const override { return application_.Title; }

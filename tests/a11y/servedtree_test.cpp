@@ -7,7 +7,7 @@ namespace {
 // A window with a control that is not in the tree (0), a list of two items (1) and a label (2).
 class TSite final : public TBridgeSite {
   public:
-    void Watch(int, std::function<void()>) override {}
+    void Watch(int, std::function<void()>, TReady) override {}
     void Unwatch(int) override {}
     std::string Title() const override { return "App"; }
     TAccessibleNode Tree() override {

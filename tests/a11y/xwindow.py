@@ -55,7 +55,7 @@ class _XImage(ctypes.Structure):
                 ("bits_per_pixel", ctypes.c_int)]
 
 
-XK_Control_L, XK_q, XK_Down, XK_Escape = 0xFFE3, 0x71, 0xFF54, 0xFF1B
+XK_Control_L, XK_q, XK_Down, XK_Up, XK_Escape = 0xFFE3, 0x71, 0xFF54, 0xFF52, 0xFF1B
 
 
 class Server:
@@ -127,6 +127,18 @@ class Server:
         _x.XTranslateCoordinates(self.d, w, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
                                  ctypes.byref(child))
         return x.value, y.value, width.value, height.value
+
+    def capture_bytes(self, w):
+        """The window's pixels as the server gives them, to compare quickly."""
+        _, _, width, height = self.geometry(w)
+        image = _x.XGetImage(self.d, w, 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image:
+            return None
+        im = _XImage.from_address(image)
+        raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+        _x.XFree(im.data)
+        _x.XFree(image)
+        return raw
 
     def capture(self, w):
         """The window's pixels, as rows of 0xRRGGBB."""
