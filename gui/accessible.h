@@ -104,7 +104,7 @@ class TAccessibleListener {
     // Also when a control shows or hides (Visible, Showing), for it and for its items.
     virtual void StatesChanged(TNodeId node, TStates before, TStates after) = 0;
     // The keyboard focus moved to `to` from `from` (the window: TNodeId{}), also when `to`
-    // has the id of `from` but is a new node; the nodes that stay have been told their
-    // Focused state already.
+    // has the id of `from` but is a new node, or lies in a list that took another name (it
+    // shows other things); the nodes that stay have been told their Focused state already.
     virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
 };

@@ -3,6 +3,7 @@
 #include "art/chartart.h"
 #include "window/banner.h"
 #include "window/fmres.h"
+#include "window/swatchrows.h"
 
 #include <algorithm>
 #include <array>
@@ -14,27 +15,6 @@ namespace {
 // A chart's name: the role of the band it feeds, by TBandRole.
 constexpr std::array<const char*, 5> RoleName{"First digit", "Second digit", "Third digit",
                                               "Multiplier", "Tolerance"};
-
-// The role whose colours the chart under band `position` offers; the chart that has no
-// band in this layout is hidden and keeps the multipliers it shows in the other.
-TBandRole ChartRole(int position, TLayout layout) {
-    return RoleOfPosition(position, layout).value_or(TBandRole::Multiplier);
-}
-
-// The rows of a chart that hold a swatch, top to bottom: one item each.
-std::vector<int> SwatchRows(TBandRole role) {
-    std::vector<int> rows;
-    for (int k = 0; k < ColorCount; ++k)
-        if (Accepts(role, k))
-            rows.push_back(k);
-    return rows;
-}
-
-// The item of the swatch on row `row`; -1 for a row without one.
-int ItemOfRow(const std::vector<int>& rows, int row) {
-    const auto it = std::find(rows.begin(), rows.end(), row);
-    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
-}
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
@@ -90,7 +70,7 @@ void TfmRes::FormDescribe() {
     Image12.Accessibility = {.Role = TRole::StatusBar, .Name = ResultLine(Resistor)};
     if (KeyFocusState == TFocusState::Shown)
         FocusItem(ChartOf(KeyFocus.Position),
-                  ItemOfRow(SwatchRows(ChartRole(KeyFocus.Position, layout)), KeyFocus.Row));
+                  ItemOfRow(ChartRole(KeyFocus.Position, layout), KeyFocus.Row));
     else
         FocusWindow();
 }

@@ -114,7 +114,7 @@ class TfmRes : public TForm {
     void SwatchAction(int position, int item);
     TChartRow FocusMovedBy(TKey key) const;
     int NeighbourChart(int position, int step) const;
-    void KeepKeyFocusOnVisibleChart();
+    void KeepKeyFocusOnASwatch();
     void HideKeyFocus();
     void ShowKeyFocusMarker();
     TImage& ChartOf(int position) const { return *charts_[position - 1]; }

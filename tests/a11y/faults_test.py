@@ -56,7 +56,9 @@ class BusFaults(unittest.TestCase):
                                "the program's name on the bus")
         xw.settle(self.x, self.window)
         self.picture = self.x.capture_bytes(self.window)
-        self.down = True
+        self.x.keys(xw.XK_Down)  # the focus shows, on Brown
+        self.changed()
+        self.down = True  # from now on Down and Up in turn move it between Brown and Red
 
     def tearDown(self):
         self.assertIsNone(self.program.poll(), "the program ended")
@@ -66,20 +68,21 @@ class BusFaults(unittest.TestCase):
         self.assertFalse(errors, errors)
 
     def key_time(self):
-        """Seconds from a key press to the window's pixels showing it: Down and Up in turn,
-        which move the focus marker."""
+        """Seconds from a key press to the window's pixels showing it."""
         self.x.keys(xw.XK_Down if self.down else xw.XK_Up)
         self.down = not self.down
+        return self.changed()
+
+    def changed(self):
+        """Seconds until the window's pixels change."""
         started = time.monotonic()
-        before = self.picture
-        end = started + s.LIMIT
         while True:
             now = self.x.capture_bytes(self.window)
             s.pump()  # a listener of this process may be asked about the key
-            if now and now != before:
+            if now and now != self.picture:
                 self.picture = now
                 return time.monotonic() - started
-            if time.monotonic() > end:
+            if time.monotonic() > started + s.LIMIT:
                 raise AssertionError("the key never reached the window")
 
     def keys_in_time(self, what, count=5, limit=KEY_LIMIT):
@@ -102,7 +105,6 @@ class BusFaults(unittest.TestCase):
         return flooder, thread
 
     def test_a_client_that_never_reads_its_replies(self):
-        self.key_time()  # the focus shows
         idle = rss_kib(self.program.pid)
         cpu = cpu_seconds(self.program.pid)
         flooder, thread = self.flood(50000, "/org/a11y/atspi/accessible/window", "GetChildren")
@@ -151,7 +153,6 @@ class BusFaults(unittest.TestCase):
     def test_a_registry_that_stops_answering_is_not_waited_for(self):
         registry = int(subprocess.run(["pidof", "at-spi2-registryd"], capture_output=True,
                                       text=True, check=True).stdout.split()[0])
-        self.key_time()
         os.kill(registry, signal.SIGSTOP)
         try:
             first = self.key_time()
