@@ -26,8 +26,8 @@ class THostCore {
     void MouseMove(int x, int y);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
-    // Offers a key press to the form's KeyFilter; true when a reader kept it, and then
-    // its frame shows what the reader asked meanwhile.
+    // Offers a key press or release to the form's KeyFilter; true when a reader kept it,
+    // and then its frame shows what the reader asked meanwhile.
     bool KeptByReader(const TKeyPress& press);
     void KeyDown(TKey key, TShift shift);
     void Close();

@@ -101,6 +101,8 @@ void TWaylandKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_
             repeat_.Stop();
             repeating_ = 0;
         }
+        if (state_) // only a reader hears it
+            window_.KeptByReader(Offered(code, true));
         return;
     }
     if (!state_ || !Deliver(code, serial))
@@ -112,14 +114,22 @@ void TWaylandKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_
     }
 }
 
-bool TWaylandKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+// The key as a reader hears it, with the modifiers held now.
+TKeyPress TWaylandKeyboard::Offered(xkb_keycode_t code, bool released) const {
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
     char name[64];
     const bool named = xkb_keysym_get_name(sym, name, sizeof name) > 0;
     // The core modifiers come first in every keymap, in X's order: the mask is X's.
     const auto modifiers = xkb_state_serialize_mods(state_, XKB_STATE_MODS_EFFECTIVE);
-    if (window_.KeptByReader(KeyPressOf(sym, code, modifiers, 0, named ? name : nullptr)))
+    TKeyPress key = KeyPressOf(sym, code, modifiers, 0, named ? name : nullptr);
+    key.Released = released;
+    return key;
+}
+
+bool TWaylandKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+    if (window_.KeptByReader(Offered(code, false)))
         return false;
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
     const auto stroke = KeyStrokeOf(sym, Held(state_));
     if (!stroke)
         return false;

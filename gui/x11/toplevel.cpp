@@ -73,8 +73,9 @@ Window MapTopLevel(const TX11Connection& display, const TApplication& applicatio
     XSetWindowAttributes attributes{};
     attributes.background_pixel = display.Pixels().Pixel(form.Color);
     attributes.bit_gravity = NorthWestGravity; // a resize keeps what is drawn in place
-    attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+    attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
+                            FocusChangeMask;
     const int s = form.Scale();
     const Window w = XCreateWindow(d, DefaultRootWindow(d), form.Left * s, form.Top * s,
                                    static_cast<unsigned>(form.ClientWidth() * s),

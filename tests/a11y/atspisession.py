@@ -67,7 +67,7 @@ def wait_for(condition, what, limit=LIMIT):
         if value:
             return value
         if time.monotonic() >= end:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("timed out waiting for " + (what() if callable(what) else what))
         time.sleep(0.02)
 
 

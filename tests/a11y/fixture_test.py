@@ -135,16 +135,21 @@ class Served(unittest.TestCase):
         heard = []
 
         def keep_x(event):
-            heard.append((event.id, event.event_string))
-            return event.id == XK_x
+            pressed = event.type == pyatspi.KEY_PRESSED_EVENT
+            heard.append(("press" if pressed else "release", event.id, event.event_string))
+            return event.id == XK_x and pressed
 
-        pyatspi.Registry.registerKeystrokeListener(
-            keep_x, mask=0, kind=(pyatspi.KEY_PRESSED_EVENT,),
-            synchronous=True, preemptive=True)
+        kinds = (pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT)
+        pyatspi.Registry.registerKeystrokeListener(keep_x, mask=0, kind=kinds, synchronous=True,
+                                                   preemptive=True)
         s.pump(0.2)
+        # The release of a key the reader kept is kept with it, whatever the reader says.
         self.assertEqual(self.fixture.command("key %d x" % XK_x), "done consumed", heard)
+        self.assertEqual(self.fixture.command("release %d x" % XK_x), "done consumed", heard)
         self.assertEqual(self.fixture.command("key %d space" % XK_space), "done")
-        self.assertEqual(heard, [(XK_x, "x"), (XK_space, "space")])
+        self.assertEqual(self.fixture.command("release %d space" % XK_space), "done")
+        self.assertEqual(heard, [("press", XK_x, "x"), ("release", XK_x, "x"),
+                                 ("press", XK_space, "space"), ("release", XK_space, "space")])
         self.assertTrue(self.swatches[2].getState().contains(pyatspi.STATE_SELECTED))
 
     def test_the_switch_replaces_the_items_and_hides_the_second_list(self):

@@ -56,6 +56,8 @@ class _XImage(ctypes.Structure):
 
 
 XK_Control_L, XK_q, XK_Down, XK_Up, XK_Escape = 0xFFE3, 0x71, 0xFF54, 0xFF52, 0xFF1B
+XK_Shift_L, XK_Insert, XK_space, XK_Right, XK_4, XK_5, XK_x = (0xFFE1, 0xFF63, 0x20, 0xFF53,
+                                                                0x34, 0x35, 0x78)
 
 
 class Server:
