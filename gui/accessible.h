@@ -58,6 +58,9 @@ struct TAccessibility {
     bool Checked = false;
     std::vector<TAccessibleItem> Items{}; // for a list: the items it shows, top to bottom
     int SelectedItem = -1;                // index into Items; -1: none
+    // For a text (a label, a status bar), whose text is its name: where each character of
+    // it was drawn, in the control's own logical pixels; none where it draws no text.
+    std::vector<TRect> Glyphs{};
     bool operator==(const TAccessibility&) const = default;
 };
 
@@ -80,6 +83,7 @@ struct TAccessibleNode {
     TRect Bounds; // in the window's client, logical pixels
     bool Clickable = false;
     std::vector<TAccessibleNode> Children;
+    std::vector<TRect> Glyphs{}; // of its text, as TAccessibility has them, in the client's
     bool operator==(const TAccessibleNode&) const = default;
 };
 

@@ -24,6 +24,8 @@ TAccessibleNode ControlNode(const TImage& control, int index) {
     TAccessibleNode node{{index, -1}, a.Role,      a.Name, a.Description, ControlStates(control),
                          b,           a.Clickable, {}};
     node.States.Set(TState::Checked, a.Checked).Set(TState::Focusable, a.Role == TRole::List);
+    for (const TRect& glyph : a.Glyphs)
+        node.Glyphs.push_back(Offset(glyph, b.Left, b.Top));
     for (int i = 0; i < static_cast<int>(a.Items.size()); ++i) {
         const TAccessibleItem& item = a.Items[static_cast<std::size_t>(i)];
         TAccessibleNode child{{index, i},

@@ -33,13 +33,32 @@ std::string BandNames(const TResistor& r) {
 }
 
 // The labels left to right.
-std::string StripText(std::vector<THoverLabel> labels) {
+std::vector<THoverLabel> LeftToRight(std::vector<THoverLabel> labels) {
     std::ranges::sort(labels, {}, &THoverLabel::CenterX);
+    return labels;
+}
+
+std::string StripText(const std::vector<THoverLabel>& labels) {
     std::vector<std::string> texts;
     texts.reserve(labels.size());
-    for (const THoverLabel& label : labels)
+    for (const THoverLabel& label : LeftToRight(labels))
         texts.push_back(label.Text);
     return Joined(texts);
+}
+
+// Where each character of StripText lies: each label where DrawLabel puts it, the blank
+// between two at the end of the first, without width.
+std::vector<TRect> StripGlyphs(TCanvas& strip, const std::vector<THoverLabel>& labels) {
+    std::vector<TRect> glyphs;
+    for (const THoverLabel& label : LeftToRight(labels)) {
+        if (!glyphs.empty()) {
+            const TRect last = glyphs.back();
+            glyphs.push_back({last.Right, last.Top, last.Right, last.Bottom});
+        }
+        for (const TRect& cell : strip.GlyphCells(LabelLeft(strip, label), LabelTop, label.Text))
+            glyphs.push_back(cell);
+    }
+    return glyphs;
 }
 
 } // namespace
@@ -64,10 +83,19 @@ void TfmRes::FormDescribe() {
                             .Name = "Five bands",
                             .Clickable = true,
                             .Checked = layout == TLayout::FiveBand};
-    Image10.Accessibility = {.Role = TRole::Label, .Name = StripText(LabelStrip)};
+    Image10.Accessibility = {.Role = TRole::Label,
+                             .Name = StripText(LabelStrip),
+                             .Glyphs = StripGlyphs(Image10.Canvas(), LabelStrip)};
     Image11.Accessibility = {
-        .Role = TRole::Label, .InTree = ShowsBanner(), .Name = BannerText(startup_.Year)};
-    Image12.Accessibility = {.Role = TRole::StatusBar, .Name = ResultLine(Resistor)};
+        .Role = TRole::Label,
+        .InTree = ShowsBanner(),
+        .Name = BannerText(startup_.Year),
+        .Glyphs = ShowsBanner() ? BannerGlyphs(Image11.Canvas(), BannerFontName, startup_.Year)
+                                : std::vector<TRect>{}};
+    Image12.Accessibility = {
+        .Role = TRole::StatusBar,
+        .Name = ResultLine(Resistor),
+        .Glyphs = Image12.Canvas().GlyphCells(ResultLeft, ResultTop, ResultLine(Resistor))};
     if (KeyFocusState == TFocusState::Shown)
         FocusItem(ChartOf(KeyFocus.Position),
                   ItemOfRow(ChartRole(KeyFocus.Position, layout), KeyFocus.Row));

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The maker's banner in the lower right of the window.
 
@@ -19,3 +20,5 @@ std::string NoticeLine(int year);
 std::string BannerText(int year);
 // Draws the three banner lines on a white surface.
 void DrawBanner(TCanvas& canvas, const std::string& fontName, int year);
+// Where DrawBanner puts each character of BannerText, in the surface's logical pixels.
+std::vector<TRect> BannerGlyphs(TCanvas& canvas, const std::string& fontName, int year);

@@ -107,5 +107,5 @@ void TfmRes::ShowResistance() {
     TCanvas& box = Image12.Canvas();
     const TRect r = Image12.BoundsRect();
     box.Rectangle(0, 0, r.Width(), r.Height());
-    box.TextOut(10, 4, ResultLine(Resistor));
+    box.TextOut(ResultLeft, ResultTop, ResultLine(Resistor));
 }

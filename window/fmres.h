@@ -25,6 +25,12 @@ struct THoverLabel {
     bool operator==(const THoverLabel&) const = default;
 };
 
+// Where a label's text starts on the strip, and its top; where the result line is drawn in
+// the result box.
+int LabelLeft(TCanvas& strip, const THoverLabel& label);
+inline constexpr int LabelTop = 10;
+inline constexpr int ResultLeft = 10, ResultTop = 4;
+
 // The main window: a resistor drawing, a chart of colour swatches under each band, the
 // colour names, two band-count buttons, the hover label strip, the result box and the
 // maker's banner. Everything the window remembers between events is the state below.

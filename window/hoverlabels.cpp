@@ -61,10 +61,14 @@ void TfmRes::WriteLabel(TBandRole role, int index, int centerX) {
     DrawLabel(label);
 }
 
+int LabelLeft(TCanvas& strip, const THoverLabel& label) {
+    return label.CenterX - strip.TextWidth(label.Text) / 2;
+}
+
 void TfmRes::DrawLabel(const THoverLabel& label) {
     TCanvas& strip = Image10.Canvas();
     strip.Font.Color = clRed;
-    strip.TextOut(label.CenterX - strip.TextWidth(label.Text) / 2, 10, label.Text);
+    strip.TextOut(LabelLeft(strip, label), LabelTop, label.Text);
 }
 
 void TfmRes::ClearLabelStrip() {

@@ -22,12 +22,15 @@ TRect InCoordinates(TServedTree& tree, const TRect& r, const TRect& parent, std:
     return {o.X + r.Left * s, o.Y + r.Top * s, o.X + r.Right * s, o.Y + r.Bottom * s};
 }
 
-TRect BoundsIn(TServedTree& tree, const TAccessibleNode& node, std::uint32_t type) {
-    TRect parent{};
+TRect ParentBounds(TServedTree& tree, const TAccessibleNode& node) {
     if (const auto id = tree.ParentOf(node.Id); id && id->Control >= 0)
         if (const TAccessibleNode* p = tree.NodeOf(*id))
-            parent = p->Bounds;
-    return InCoordinates(tree, node.Bounds, parent, type);
+            return p->Bounds;
+    return {};
+}
+
+TRect BoundsIn(TServedTree& tree, const TAccessibleNode& node, std::uint32_t type) {
+    return InCoordinates(tree, node.Bounds, ParentBounds(tree, node), type);
 }
 
 TPoint ClientPoint(TServedTree& tree, int x, int y, const TRect& parent, std::uint32_t type) {

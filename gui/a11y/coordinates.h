@@ -15,6 +15,9 @@ inline constexpr std::uint32_t kScreenCoords = 0, kWindowCoords = 1, kParentCoor
 TRect InCoordinates(TServedTree& tree, const TRect& r, const TRect& parent, std::uint32_t type);
 // The node's bounds so.
 TRect BoundsIn(TServedTree& tree, const TAccessibleNode& node, std::uint32_t type);
+// The bounds of the node's parent, which parent coordinates count from: none for the
+// window and the controls, which the window holds.
+TRect ParentBounds(TServedTree& tree, const TAccessibleNode& node);
 // A point given in those coordinates, as a point of the client in the desktop's units
 // (scale times its logical pixels).
 TPoint ClientPoint(TServedTree& tree, int x, int y, const TRect& parent, std::uint32_t type);

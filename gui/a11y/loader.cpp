@@ -10,6 +10,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -30,7 +31,7 @@ class TFormSite final : public TBridgeSite {
     std::string Title() const override { return application_.Title; }
     TAccessibleNode Tree() override { return form_.AccessibleTree(); }
     void DoAction(TNodeId node) override { form_.DoAction(node); }
-    int Scale() const override { return form_.Scale(); }
+    int Scale() const override { return std::max(form_.Scale() / form_.DesktopScale, 1); }
     std::optional<TPoint> ScreenOrigin() const override {
         return form_.ScreenOrigin ? form_.ScreenOrigin() : std::nullopt;
     }

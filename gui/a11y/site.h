@@ -23,8 +23,9 @@ class TBridgeSite {
     // The form as a tree, as it is now (TForm::AccessibleTree).
     virtual TAccessibleNode Tree() = 0;
     virtual void DoAction(TNodeId node) = 0;
-    // Device pixels per logical pixel of the form's client, and where the client lies on
-    // the screen (TForm::ScreenOrigin).
+    // Units of the desktop's coordinates per logical pixel of the form's client (its device
+    // pixels, on a desktop that counts those, TForm::DesktopScale), and where the client
+    // lies on the screen in those units (TForm::ScreenOrigin).
     virtual int Scale() const = 0;
     virtual std::optional<TPoint> ScreenOrigin() const = 0;
     virtual void AddListener(TAccessibleListener& listener) = 0;

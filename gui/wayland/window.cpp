@@ -50,6 +50,7 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
+    form_.DesktopScale = scale_; // the compositor counts in logical pixels
     // The app id is the one the desktop file is named by, so that the desktop shows its icon.
     toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
                                                    OHMERLY_APP_ID);
@@ -100,6 +101,7 @@ void TWaylandWindow::ScaleChanged() {
         return;
     scale_ = scale;
     wl_surface_set_buffer_scale(surface_, scale_);
+    form_.DesktopScale = scale_;
     core_.SetScale(scale_); // the client's new size lays the window out again
 }
 

@@ -217,9 +217,16 @@ class Following(unittest.TestCase):
                 env["DBUS_SESSION_BUS_ADDRESS"] = address
             fixture = Fixture(env)
             self.assertEqual(fixture.command("key %d Down" % XK_Down), "done")
-            with open("/proc/%d/maps" % fixture.proc.pid) as maps:
-                loaded = "ohmerly-a11y.so" in maps.read()
-            self.assertEqual(loaded, address is not None)  # with none named, not even loaded
+
+            def loaded():
+                with open("/proc/%d/maps" % fixture.proc.pid) as maps:
+                    return "ohmerly-a11y.so" in maps.read()
+
+            # The module loads at idle priority, which a busy machine may hold back a while.
+            if address:
+                s.wait_for(loaded, "the module")
+            else:
+                self.assertFalse(loaded())  # with none named, not even loaded
             self.assertEqual(fixture.quit(), "")
             self.assertEqual(fixture.proc.returncode, 0)
 

@@ -44,6 +44,28 @@ class OnWayland(unittest.TestCase):
         self.assertFalse(errors, errors)
 
 
+    def test_at_scale_2_places_are_in_the_compositors_logical_pixels(self):
+        sway = swaysession.Sway(scale=2)
+        s.set_status("IsEnabled", True)
+        program = s.start([PROGRAM], env=sway.env())
+        try:
+            frame = s.wait_for(lambda: s.application("Ohmerly"), "the application")[0]
+            box = frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            self.assertEqual((box.x, box.y, box.width, box.height), (0, 0, 374, 280))
+            red = next(c for c in frame if c.name == "First digit")[1]
+            box = red.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            self.assertEqual((box.x, box.y, box.width, box.height), (71, 110, 15, 15))
+            at = frame.queryComponent().getAccessibleAtPoint(78, 117, pyatspi.WINDOW_COORDS)
+            self.assertEqual(at.name, "Red")
+            status = next(c for c in frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)
+            x, y, _, _ = status.queryText().getCharacterExtents(0, pyatspi.WINDOW_COORDS)
+            self.assertEqual((x, y), (238, 104))
+        finally:
+            program.kill()
+            program.wait(timeout=s.LIMIT)
+        errors = program.stderr.read()
+        self.assertFalse(errors, errors)
+
     def test_a_listener_hears_each_press_and_release(self):
         sway = swaysession.Sway()
         s.set_status("IsEnabled", True)

@@ -7,7 +7,9 @@ import unittest
 
 import atspisession as s
 import pyatspi
+import rawbus
 import xwindow as xw
+from gi.repository import Gio, GLib
 
 PROGRAM = None
 
@@ -195,6 +197,39 @@ class ReadByAReader(RealWindow):
                           ("Green", "\u00b1 0.5%" + result)])
         self.assertTrue(tolerance[0].getState().contains(pyatspi.STATE_SELECTED))
         self.assertTrue(self.child("Five bands").getState().contains(pyatspi.STATE_CHECKED))
+
+    def test_a_review_finds_each_character_where_the_window_drew_it(self):
+        status = next(c for c in self.frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)
+        text = status.queryText()
+        line = text.getText(0, -1)
+        picture = xw.settle(self.x, self.window)
+        boxes = [text.getCharacterExtents(i, pyatspi.WINDOW_COORDS) for i in range(len(line))]
+        box = status.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        for i, (x, y, width, height) in enumerate(boxes):
+            self.assertTrue(box.x <= x and x + width <= box.x + box.width and
+                            box.y <= y and y + height <= box.y + box.height, (i, boxes[i]))
+            ink = any(picture[row][column] != 0xFFFFFF for row in range(y, y + height)
+                      for column in range(x, x + width))
+            self.assertTrue(ink or line[i] == " ", (i, line[i]))
+        self.assertEqual([b[0] + b[2] for b in boxes[:-1]], [b[0] for b in boxes[1:]])
+        whole = text.getRangeExtents(0, len(line), pyatspi.WINDOW_COORDS)
+        self.assertEqual((whole[0], whole[2]), (boxes[0][0], sum(b[2] for b in boxes)))
+        left, top, _, _ = self.x.geometry(self.window)
+        on_screen = text.getCharacterExtents(5, pyatspi.DESKTOP_COORDS)
+        self.assertEqual(on_screen, (boxes[5][0] + left, boxes[5][1] + top) + boxes[5][2:])
+        x, y, width, height = boxes[6]
+        self.assertEqual(text.getOffsetAtPoint(x + width // 2, y + height // 2,
+                                               pyatspi.WINDOW_COORDS), 6)
+        self.assertEqual(text.getOffsetAtPoint(0, 0, pyatspi.WINDOW_COORDS), -1)
+        # libatspi 2.46 hands the ranges to Python in a form that crashes it: asked directly.
+        _, bus = rawbus.accessibility_bus()
+        ranges = bus.call_sync(
+            rawbus.name_of_process(bus, self.program.pid), status.path, "org.a11y.atspi.Text",
+            "GetBoundedRanges",
+            GLib.Variant("(iiiiuuu)", tuple(text.getRangeExtents(5, 8, pyatspi.WINDOW_COORDS)) +
+                         (pyatspi.WINDOW_COORDS, pyatspi.TEXT_CLIP_BOTH, pyatspi.TEXT_CLIP_BOTH)),
+            None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.assertEqual([r[:3] for r in ranges], [(5, 8, "Ohm")])
 
     def test_an_action_on_a_swatch_paints_its_band_and_tells_the_text(self):
         green = 0x33CC33  # the paint of a Green band, which no band has at start
