@@ -74,12 +74,7 @@ TBridge::TBridge(TBridgeSite& site, const std::string& address, std::function<vo
     site_.Watch(
         moreFd_, [this] { Process(); }, TReady::Readable);
     site_.Watch(
-        keys_.Fd(),
-        [this] {
-            if (!keys_.Process())
-                Lost();
-        },
-        TReady::Readable);
+        keys_.Fd(), [this] { Process(); }, TReady::Readable);
     WatchBus();
 }
 
@@ -140,13 +135,18 @@ bool TBridge::Serve() {
     return true;
 }
 
+// Both connections, a bounded amount of each.
 void TBridge::Process() {
-    if (!Serve())
+    const int answers = keys_.Process(kMessagesPerWake);
+    if (answers < 0 || !Serve())
         return Lost();
+    if (answers == kMessagesPerWake)
+        eventfd_write(moreFd_, 1);
     WatchBus();
 }
 
-// Readable while nothing waits to be written; else writable, and no calls are read.
+// Readable while nothing waits to be written; else writable, so that what waits goes out
+// before more calls are read (while more than kMaxQueued wait, one a wake-up).
 void TBridge::WatchBus() {
     std::uint64_t queued = 0;
     const bool writing = sd_bus_get_n_queued_write(bus_.get(), &queued) >= 0 && queued > 0;
@@ -165,7 +165,7 @@ void TBridge::Lost() {
 bool TBridge::OfferKey(const TKeyPress& key) {
     const short events = writing_ ? POLLOUT : POLLIN;
     // A hang-up meanwhile is heard by the loop.
-    const bool kept = keys_.Offer(key, fd_, events, [this] { Serve(); });
+    const bool kept = keys_.Offer(key, fd_, events, [this] { return Serve(); });
     WatchBus();
     return kept;
 }

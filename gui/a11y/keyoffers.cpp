@@ -15,6 +15,19 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// The connection serves nothing: calls on it are refused, or dropped unanswered while
+// anything waits to be written, so that a flood of them queues no replies in front of the
+// offers.
+int RefuseCalls(sd_bus_message* m, void*, sd_bus_error*) {
+    std::uint8_t type = 0;
+    if (sd_bus_message_get_type(m, &type) < 0 || type != SD_BUS_MESSAGE_METHOD_CALL)
+        return 0;
+    std::uint64_t queued = 0;
+    if (sd_bus_get_n_queued_write(sd_bus_message_get_bus(m), &queued) >= 0 && queued == 0)
+        sd_bus_reply_method_errorf(m, SD_BUS_ERROR_UNKNOWN_OBJECT, "No such object");
+    return 1;
+}
+
 } // namespace
 
 TBus ConnectTo(const char* address) {
@@ -28,10 +41,13 @@ TBus ConnectTo(const char* address) {
     return owned;
 }
 
-TKeyOffers::TKeyOffers(const std::string& address) : bus_(ConnectTo(address.c_str())) {}
+TKeyOffers::TKeyOffers(const std::string& address) : bus_(ConnectTo(address.c_str())) {
+    if (bus_ && sd_bus_add_filter(bus_.get(), nullptr, RefuseCalls, nullptr) < 0)
+        bus_.reset();
+}
 
 bool TKeyOffers::Offer(const TKeyPress& key, int other, short events,
-                       const std::function<void()>& serve) {
+                       const std::function<bool()>& serve) {
     sd_bus* bus = bus_.get();
     sd_bus_message* call = nullptr;
     if (sd_bus_message_new_method_call(
@@ -61,7 +77,7 @@ bool TKeyOffers::Offer(const TKeyPress& key, int other, short events,
 }
 
 void TKeyOffers::Await(std::uint64_t cookie, int other, short events,
-                       const std::function<void()>& serve) {
+                       const std::function<bool()>& serve) {
     sd_bus* bus = bus_.get();
     const auto deadline = std::chrono::steady_clock::now() + kWait;
     while (answered_ != cookie) {
@@ -78,16 +94,17 @@ void TKeyOffers::Await(std::uint64_t cookie, int other, short events,
             answering_ = false; // until it answers
             return;
         }
-        if (fds[1].revents)
-            serve();
+        if (fds[1].revents && !serve())
+            other = -1; // poll passes over it from now on
     }
 }
 
-bool TKeyOffers::Process() {
-    int r = 0;
-    while ((r = sd_bus_process(bus_.get(), nullptr)) > 0) {
-    }
-    return r >= 0;
+int TKeyOffers::Process(int limit) {
+    int n = 0;
+    for (; n < limit; ++n)
+        if (const int r = sd_bus_process(bus_.get(), nullptr); r <= 0)
+            return r < 0 ? -1 : n;
+    return n;
 }
 
 // A late answer, too, says that the registry answers again. An error from the bus that the

@@ -20,17 +20,18 @@ class TKeyOffers {
     // kept its press). Waits for the answer at most kWait, and not at all while an offer
     // is left unanswered that long, until the registry answers again. Meanwhile, `serve`
     // is called whenever `other` (a descriptor) is ready for `events` (poll's), so that a
-    // reader may ask about the window before it answers.
-    bool Offer(const TKeyPress& key, int other, short events, const std::function<void()>& serve);
-    // Reads the answers that came late, from the loop; false when the bus hung up.
-    bool Process();
+    // reader may ask about the window before it answers, until it returns false.
+    bool Offer(const TKeyPress& key, int other, short events, const std::function<bool()>& serve);
+    // Reads the answers that came late, from the loop, up to `limit` messages; the number
+    // read, or -1 when the bus hung up.
+    int Process(int limit);
 
     static constexpr std::chrono::milliseconds kWait{1000};
 
   private:
     static int OnAnswer(sd_bus_message* reply, void* userdata, sd_bus_error* error);
     // Waits until the answer to `cookie` is in or the deadline passes.
-    void Await(std::uint64_t cookie, int other, short events, const std::function<void()>& serve);
+    void Await(std::uint64_t cookie, int other, short events, const std::function<bool()>& serve);
 
     TBus bus_;
     bool answering_ = true;      // the registry answered the last offer in time

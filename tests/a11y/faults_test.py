@@ -96,13 +96,13 @@ class BusFaults(unittest.TestCase):
         self.assertLess(max(times), limit, what)
         return times
 
-    def flood(self, calls, path, member):
+    def flood(self, calls, path, member, name=None):
         """Sends the calls from a client that never reads, on a thread; returns it."""
         flooder = rawbus.RawBus(self.address)
 
         def send():
             for _ in range(calls):
-                flooder.send(self.name, path, "org.a11y.atspi.Accessible", member)
+                flooder.send(name or self.name, path, "org.a11y.atspi.Accessible", member)
 
         thread = threading.Thread(target=send)
         thread.start()
@@ -124,6 +124,18 @@ class BusFaults(unittest.TestCase):
         self.assertLess(after, idle + 1024)
         self.keys_in_time("after the flood")
         self.assertEqual(self.frame.childCount, 11)  # and it still answers
+
+    def test_a_flood_on_the_connection_that_offers_keys(self):
+        keys = next(n for n in rawbus.names_of_process(self.bus, self.program.pid)
+                    if n != self.name)
+        flooder, thread = self.flood(50000, "/org/a11y/atspi/accessible/window", "GetChildren",
+                                     keys)
+        time.sleep(0.05)
+        self.keys_in_time("while 50,000 calls on the connection that offers keys wait")
+        thread.join()
+        self.assertTrue(idle_after(self.program.pid), "idle CPU after the flood")
+        flooder.close()
+        self.keys_in_time("after that flood")
 
     def test_calls_on_long_paths_are_refused_at_once(self):
         caller = rawbus.RawBus(self.address)

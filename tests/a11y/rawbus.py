@@ -95,7 +95,13 @@ def accessibility_bus():
 
 
 def name_of_process(bus, pid):
-    """The unique name on the bus of the connection that process `pid` holds."""
+    """The unique name on the bus of the connection that process `pid` serves its
+    application on."""
+    return next((name for name in names_of_process(bus, pid) if _serves(bus, name)), None)
+
+
+def names_of_process(bus, pid):
+    """The unique names on the bus of the connections that process `pid` holds."""
     names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                           "org.freedesktop.DBus", "ListNames", None, None,
                           Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
@@ -109,13 +115,13 @@ def name_of_process(bus, pid):
                                   None).unpack()[0]
         except Exception:  # a connection that went
             continue
-        if owner == pid and _serves(bus, name):
-            return name
-    return None
+        if owner == pid:
+            yield name
 
 
 def _serves(bus, name):
-    """Whether the connection serves an application (the program has another for keys)."""
+    """Whether the connection serves an application (the program has another for keys,
+    which refuses every call)."""
     try:
         bus.call_sync(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible",
                       "GetRole", None, None, Gio.DBusCallFlags.NONE, 5000, None)
