@@ -29,6 +29,12 @@ def rss_kib(pid):
         return next(int(line.split()[1]) for line in f if line.startswith("VmRSS:"))
 
 
+def sanitized(pid):
+    """Whether the program runs under AddressSanitizer, which keeps freed memory a while."""
+    with open("/proc/%d/maps" % pid) as f:
+        return "libasan" in f.read()
+
+
 def cpu_seconds(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -121,7 +127,8 @@ class BusFaults(unittest.TestCase):
         after = rss_kib(self.program.pid)
         print("memory: %d KiB before, %d KiB during, %d KiB after; CPU %.2f s for the flood" % (
             idle, peak, after, cpu_seconds(self.program.pid) - cpu))
-        self.assertLess(after, idle + 1024)
+        if not sanitized(self.program.pid):
+            self.assertLess(after, idle + 1024)
         self.keys_in_time("after the flood")
         self.assertEqual(self.frame.childCount, 11)  # and it still answers
 
