@@ -1,11 +1,11 @@
 #pragma once
-#include "module/export.h"
 // The rule of frames, written once for every host: after every input, one frame, whose
 // changed rectangles are presented, whose copied text is offered and whose close request
 // ends the loop; after every other callback of the event loop, in which the form may have
 // changed as well (fonts loaded, a reader's request), one frame too; never two for one.
 #include "gui/host.h"
 #include "gui/keys.h"
+#include "module/export.h"
 
 #include <functional>
 
