@@ -25,7 +25,8 @@ void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
     else if (!pointer)
         pointer_.reset();
     if (keyboard && !keyboard_)
-        keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), window_, loop_);
+        keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), keymaps_,
+                                                       window_, loop_);
     else if (!keyboard)
         keyboard_.reset();
 }

@@ -31,6 +31,7 @@ class TWaylandSeat {
     TWaylandWindow& window_;
     TEventLoop& loop_;
     std::unique_ptr<TWaylandPointer> pointer_;
+    TWaylandKeymaps keymaps_;
     std::unique_ptr<TWaylandKeyboard> keyboard_;
     std::unique_ptr<TWaylandClipboard> clipboard_;
 };
