@@ -19,11 +19,13 @@ void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
     wl_seat* seat = globals_.Seat;
     const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
     const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
-    if (pointer && !pointer_)
-        pointer_ = std::make_unique<TWaylandPointer>(wl_seat_get_pointer(seat), window_,
-                                                     globals_.Shm, globals_.Compositor);
-    else if (!pointer)
+    if (pointer && !pointer_) {
+        if (!cursor_)
+            cursor_.emplace(connection_, window_, loop_);
+        pointer_ = std::make_unique<TWaylandPointer>(wl_seat_get_pointer(seat), window_, *cursor_);
+    } else if (!pointer) {
         pointer_.reset();
+    }
     if (keyboard && !keyboard_)
         keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), keymaps_,
                                                        window_, loop_);
