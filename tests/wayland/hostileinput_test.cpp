@@ -17,6 +17,7 @@ constexpr int kSwatchX = 71 + 7, kSwatchY = 80 + 4 * 15 + 7;
 // and leaves it again and again.
 std::vector<std::pair<int, int>> Zigzag(const TPlace& place, int count) {
     std::vector<std::pair<int, int>> path;
+    path.reserve(static_cast<std::size_t>(count));
     const int span = place.width + 40;
     for (int i = 0; i < count; ++i)
         path.emplace_back(place.x - 20 + (i * 7) % span, place.y + 30 + (i * 13) % 200);
@@ -59,6 +60,7 @@ TEST_F(RealWaylandWindow, StaysUpAndAnswersAfterTenTypistsAtOnce) {
     for (int i = 0; i < 30; ++i)
         argv.insert(argv.end(), {"-k", "Down"});
     std::vector<std::unique_ptr<TChild>> typists;
+    typists.reserve(10);
     for (int i = 0; i < 10; ++i)
         typists.push_back(std::make_unique<TChild>(argv, sway_->ClientEnvironment()));
     for (auto& typist : typists)
