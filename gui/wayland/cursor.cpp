@@ -84,7 +84,7 @@ void TWaylandCursor::LoadWhenQuiet() {
     if (themes_.contains(scale))
         return;
     wl_display* display = connection_.Display();
-    if (!window_.Presented() || InputWaits(display)) {
+    if (!window_.Shown() || InputWaits(display)) {
         Later();
         return;
     }
