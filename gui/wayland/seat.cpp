@@ -1,5 +1,7 @@
 #include "gui/wayland/seat.h"
 
+#include "gui/wayland/window.h"
+
 TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop)
     : connection_(connection), globals_(connection.Globals()), window_(window), loop_(loop) {
     if (!globals_.Seat)
@@ -8,11 +10,16 @@ TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& windo
         clipboard_ =
             std::make_unique<TWaylandClipboard>(globals_.DataDevices, globals_.Seat, loop_);
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
+    window_.OnScale = [this] {
+        if (cursor_)
+            cursor_->Rescale();
+    };
     Capabilities(connection_.SeatCapabilities());
 }
 
 TWaylandSeat::~TWaylandSeat() {
     connection_.OnSeatCapabilities = nullptr;
+    window_.OnScale = nullptr;
 }
 
 void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
