@@ -41,23 +41,32 @@ void AnswersAClick(TSway& sway, TChild& program, TPlace place, THeadlessWindow& 
     EXPECT_EQ(program.Stderr(), "");
 }
 
-TEST_F(RealWaylandWindow, StaysUpAndAnswersAfterAPointerFlood) {
+// At scale 2 the cursor's theme is drawn at twice the size, and takes longer to load.
+class RealWaylandFlood : public RealWaylandWindow, public ::testing::WithParamInterface<int> {
+  protected:
+    RealWaylandFlood() { scale_ = GetParam(); }
+};
+
+TEST_P(RealWaylandFlood, StaysUpAndAnswersAfterAPointerFlood) {
     const std::optional<TPlace> place = StartShown();
     ASSERT_TRUE(place);
     pointer_->Stream(Zigzag(*place, 40'000), 20'000);
     MoveAway();
-    THeadlessWindow expected = HeadlessAt(1);
+    THeadlessWindow expected = HeadlessAt(scale_);
     AnswersAClick(*sway_, *program_, *place, expected, *pointer_);
 }
 
-// Each injector presses Down thirty times; thirteen presses take the focus from Brown to
-// the bottom of its chart, where more change nothing, so the end is known whichever keys
-// the compositor delivers in whatever order.
+INSTANTIATE_TEST_SUITE_P(, RealWaylandFlood, ::testing::Values(1, 2),
+                         [](const auto& info) { return "At" + std::to_string(info.param) + "x"; });
+
+// Each injector presses Down two hundred times as fast as it can; thirteen presses take the
+// focus from Brown to the bottom of its chart, where more change nothing, so the end is
+// known whichever keys the compositor delivers in whatever order.
 TEST_F(RealWaylandWindow, StaysUpAndAnswersAfterTenTypistsAtOnce) {
     const std::optional<TPlace> place = StartShown();
     ASSERT_TRUE(place);
-    std::vector<std::string> argv{FindOnPath("wtype"), "-s", "120", "-d", "5"};
-    for (int i = 0; i < 30; ++i)
+    std::vector<std::string> argv{FindOnPath("wtype"), "-s", "120"};
+    for (int i = 0; i < 200; ++i)
         argv.insert(argv.end(), {"-k", "Down"});
     std::vector<std::unique_ptr<TChild>> typists;
     typists.reserve(10);
