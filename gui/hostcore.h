@@ -23,7 +23,8 @@ class OHMERLY_FOR_MODULES THostCore {
     int Run(THostWindow& window, std::function<void()> onShown);
 
     // The inputs a host delivers (gui/host.h), each followed by its frame. The pointer is
-    // in device pixels of the client area, any coordinates.
+    // in device pixels of the client area, any coordinates, and reaches the form in its
+    // logical pixels at its scale, zoom included.
     void MouseMove(int x, int y);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
@@ -32,7 +33,8 @@ class OHMERLY_FOR_MODULES THostCore {
     bool KeptByReader(const TKeyPress& press);
     void KeyDown(TKey key, TShift shift);
     void Close();
-    // The display's scale for the window, as the host learns it.
+    // The display's scale for the window, as the host learns it; the form takes it times
+    // its zoom. The zoom keys (gui/zoom.h) step the zoom and reach no form.
     void SetScale(int scale);
     void SetActive(bool active);
     // Something of the window's own changed (an exposure, its size, a title bar it
@@ -44,9 +46,12 @@ class OHMERLY_FOR_MODULES THostCore {
     void BeforeWait();
     void AfterCallback();
     void Act();
+    void SetZoom(int zoom);
 
     TEventLoop& loop_;
     TForm& form_;
+    int deviceScale_;               // the display's, for the window
+    int zoom_ = 1;                  // gui/zoom.h: the form is drawn at deviceScale_ * zoom_
     THostWindow* window_ = nullptr; // while Run runs
     std::function<void()> onShown_; // until it is called
     bool framed_ = false;           // a frame was taken in this callback

@@ -8,6 +8,7 @@
 #include "gui/x11/clipboard.h"
 #include "gui/x11/keyboard.h"
 #include "gui/x11/startup.h"
+#include "gui/x11/toplevel.h"
 
 #include <X11/Xatom.h>
 
@@ -65,6 +66,7 @@ class TX11Window final : public THostWindow {
         if (client.Width() != width_ || client.Height() != height_) {
             width_ = client.Width();
             height_ = client.Height();
+            SetMinimumSize(d_, w_, form_); // first, so that a smaller size is taken
             XResizeWindow(d_, w_, static_cast<unsigned>(width_), static_cast<unsigned>(height_));
         }
         for (const TRect& r : changed)
@@ -136,11 +138,13 @@ class TX11Window final : public THostWindow {
         }
     }
 
-    // The last of the motion events queued right behind `motion`: a burst of moves is
-    // handled as one move to where the pointer ended up. Other events keep their place.
+    // The last of the motion events queued right behind `motion`: a burst of moves read
+    // together is handled as one move to where the pointer ended up. Other events keep
+    // their place. Only what Xlib has read is looked at: reading again for more would cost
+    // every move an empty read of the connection.
     XMotionEvent LatestMotion(XMotionEvent motion) {
         XEvent next;
-        while (XEventsQueued(d_, QueuedAfterReading) > 0) {
+        while (XEventsQueued(d_, QueuedAlready) > 0) {
             XPeekEvent(d_, &next);
             if (next.type != MotionNotify)
                 break;
