@@ -11,7 +11,7 @@
 
 namespace {
 
-// How long after it is wanted a theme is tried again while input waits.
+// How long after it is wanted a theme is loaded, or tried again while input waits.
 constexpr long kRetryMs = 50;
 
 int CursorSize() {
@@ -83,8 +83,10 @@ void TWaylandCursor::LoadWhenQuiet() {
     const int scale = window_.Scale();
     if (themes_.contains(scale))
         return;
-    wl_display* display = connection_.Display();
-    if (!window_.Shown() || InputWaits(display)) {
+    // Before the window shows, the pointer's first entry asks again.
+    if (!window_.Shown())
+        return;
+    if (InputWaits(connection_.Display())) {
         Later();
         return;
     }

@@ -14,8 +14,9 @@ class TWaylandWindow;
 // (some 270 files, 25 ms or more) while the compositor's events queue, and a compositor
 // drops a client that falls behind a fast input source: so a theme is never loaded in an
 // input handler, only on a timer of its own once the window shows and no input waits to be
-// read, once for each scale, and kept. Until then the pointer shows what the compositor
-// shows.
+// read, once for each scale, and kept: armed at the start, when the pointer enters and when
+// the scale changes, while no theme for the scale is loaded. Until then the pointer shows
+// what the compositor shows.
 class TWaylandCursor {
   public:
     TWaylandCursor(const TWaylandConnection& connection, const TWaylandWindow& window,
