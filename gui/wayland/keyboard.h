@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/wayland/keymaps.h"
 #include "gui/wayland/keyrepeat.h"
 
 #include <wayland-client.h>
@@ -14,7 +15,8 @@ class TWaylandWindow;
 // the window, and the held key repeated at the compositor's rate.
 class TWaylandKeyboard {
   public:
-    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop);
+    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandKeymaps& keymaps, TWaylandWindow& window,
+                     TEventLoop& loop);
     ~TWaylandKeyboard();
     TWaylandKeyboard(const TWaylandKeyboard&) = delete;
     TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
@@ -28,7 +30,7 @@ class TWaylandKeyboard {
 
     wl_keyboard* keyboard_;
     TWaylandWindow& window_;
-    xkb_context* context_;
+    TWaylandKeymaps& keymaps_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
     TWaylandKeyRepeat repeat_;
