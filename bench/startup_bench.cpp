@@ -56,7 +56,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-struct TProgram {
+struct TX11StartedProgram {
     std::string name; // what its counters are called
     std::string path;
     TBitmap settled; // learnt before timing
@@ -226,7 +226,7 @@ class TBench {
     bool Ready() const { return x_.Get() != nullptr; }
 
     // Starts the program, waits a second for it to settle, and keeps what it shows.
-    bool Learn(TProgram& program) {
+    bool Learn(TX11StartedProgram& program) {
         SetResources(program);
         TChild child({program.path}, env_);
         const Window w = WaitFor(MapNotify, 0, Clock::now() + 10s);
@@ -237,7 +237,7 @@ class TBench {
         return !program.settled.Empty() && Close(child, w);
     }
 
-    std::optional<TStart> Measure(const TProgram& program) {
+    std::optional<TStart> Measure(const TX11StartedProgram& program) {
         SetResources(program);
         TShmReader reader(x_.Get(), program.settled);
         const auto start = Clock::now();
@@ -258,7 +258,7 @@ class TBench {
     }
 
     // Starts the program and returns it once it shows its settled picture; null if not.
-    std::unique_ptr<TChild> Show(const TProgram& program) {
+    std::unique_ptr<TChild> Show(const TX11StartedProgram& program) {
         SetResources(program);
         auto child = std::make_unique<TChild>(std::vector<std::string>{program.path}, env_);
         const auto deadline = Clock::now() + 10s;
@@ -273,7 +273,7 @@ class TBench {
 
   private:
     // The program's X resources on the root window, where it reads them as it connects.
-    void SetResources(const TProgram& program) { x_.SetResources(program.resources); }
+    void SetResources(const TX11StartedProgram& program) { x_.SetResources(program.resources); }
 
     // Kills the program and waits until the server has destroyed its window, so that the
     // next program starts on an empty screen.
@@ -335,16 +335,17 @@ class TPinned {
 void StartUpToFirstFrame(benchmark::State& state, int cpus) {
     TPinned pinned(cpus);
     TBench bench;
-    std::vector<TProgram> programs = {{"floor_xlib", OHMERLY_FLOOR_XLIB, {}},
-                                      {"floor_text", OHMERLY_FLOOR_TEXT, {}},
-                                      {"ohmerly", OHMERLY_PROGRAM, {}},
-                                      {"ohmerly_scale2", OHMERLY_PROGRAM, {}, "Xft.dpi:\t192\n"},
-                                      {"floor_freetype", OHMERLY_FLOOR_FREETYPE, {}}};
+    std::vector<TX11StartedProgram> programs = {
+        {"floor_xlib", OHMERLY_FLOOR_XLIB, {}},
+        {"floor_text", OHMERLY_FLOOR_TEXT, {}},
+        {"ohmerly", OHMERLY_PROGRAM, {}},
+        {"ohmerly_scale2", OHMERLY_PROGRAM, {}, "Xft.dpi:\t192\n"},
+        {"floor_freetype", OHMERLY_FLOOR_FREETYPE, {}}};
     for (std::size_t i = 0; i < Compared().size(); ++i)
         programs.push_back({"compare" + std::to_string(i + 1), Compared()[i], {}});
     if (!bench.Ready())
         return state.SkipWithError("no Xvfb");
-    for (TProgram& p : programs)
+    for (TX11StartedProgram& p : programs)
         if (!bench.Learn(p))
             return state.SkipWithError(("no window from " + p.path).c_str());
     const std::size_t n = programs.size();
@@ -391,7 +392,7 @@ BENCHMARK_CAPTURE(StartUpToFirstFrame, two_cpus, 2)
 // happening, as the manual time; cpu_ticks is the kernel's count for the whole process.
 void BM_IdleWithTheWindowOpen(benchmark::State& state) {
     TBench bench;
-    TProgram program{"ohmerly", OHMERLY_PROGRAM, {}};
+    TX11StartedProgram program{"ohmerly", OHMERLY_PROGRAM, {}};
     if (!bench.Ready() || !bench.Learn(program))
         return state.SkipWithError("no window");
     for (auto _ : state) {

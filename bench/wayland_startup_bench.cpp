@@ -55,9 +55,9 @@ double CpuMs(pid_t pid) {
 }
 
 // A connection to sway's IPC socket subscribed to window events.
-class TWindowEvents {
+class TSwayWindowWatch {
   public:
-    explicit TWindowEvents(const std::string& socket) {
+    explicit TSwayWindowWatch(const std::string& socket) {
         fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -67,9 +67,9 @@ class TWindowEvents {
         Send(2, "[\"window\"]"); // SUBSCRIBE
         ok_ = Next(Clock::now() + 10s).has_value();
     }
-    ~TWindowEvents() { close(fd_); }
-    TWindowEvents(const TWindowEvents&) = delete;
-    TWindowEvents& operator=(const TWindowEvents&) = delete;
+    ~TSwayWindowWatch() { close(fd_); }
+    TSwayWindowWatch(const TSwayWindowWatch&) = delete;
+    TSwayWindowWatch& operator=(const TSwayWindowWatch&) = delete;
 
     bool Ok() const { return ok_; }
 
@@ -125,7 +125,7 @@ class TWindowEvents {
     bool ok_ = false;
 };
 
-struct TProgram {
+struct TWaylandStartedProgram {
     std::string name;
     std::string path;
     std::string id; // the app id it maps its window with
@@ -135,11 +135,12 @@ void StartUpToFirstFrame(benchmark::State& state) {
     TSway sway(1, kAppId);
     if (sway.Socket().empty())
         return state.SkipWithError("no sway");
-    TWindowEvents events(sway.IpcSocket());
+    TSwayWindowWatch events(sway.IpcSocket());
     if (!events.Ok())
         return state.SkipWithError("no sway IPC");
-    std::vector<TProgram> programs = {{"floor_wayland", OHMERLY_FLOOR_WAYLAND, "\"floor\""},
-                                      {"ohmerly", OHMERLY_PROGRAM, kAppId}};
+    std::vector<TWaylandStartedProgram> programs = {
+        {"floor_wayland", OHMERLY_FLOOR_WAYLAND, "\"floor\""},
+        {"ohmerly", OHMERLY_PROGRAM, kAppId}};
     for (std::size_t i = 0; i < Compared().size(); ++i)
         programs.push_back({"compare" + std::to_string(i + 1), Compared()[i], kAppId});
     const std::size_t n = programs.size();

@@ -1,7 +1,7 @@
 #include "gui/hosts/hostchoice.h"
 
-#include "gui/wayland/waylandhost.h"
-#include "gui/x11/x11host.h"
+#include "gui/wayland/host.h"
+#include "gui/x11/host.h"
 
 #include <algorithm>
 #include <array>

@@ -22,13 +22,13 @@ bool IsOneOf(const char* type, const auto& types) {
 
 } // namespace
 
-const wl_data_source_listener TClipboard::kSource = {
+const wl_data_source_listener TWaylandClipboard::kSource = {
     [](void*, wl_data_source*, const char*) {},
     [](void* data, wl_data_source*, const char* mimeType, std::int32_t fd) {
-        static_cast<TClipboard*>(data)->Send(mimeType, fd);
+        static_cast<TWaylandClipboard*>(data)->Send(mimeType, fd);
     },
     [](void* data, wl_data_source* source) {
-        auto* self = static_cast<TClipboard*>(data);
+        auto* self = static_cast<TWaylandClipboard*>(data);
         wl_data_source_destroy(source);
         if (self->source_ == source)
             self->source_ = nullptr;
@@ -39,7 +39,7 @@ const wl_data_source_listener TClipboard::kSource = {
 };
 
 // Nothing is read from the clipboard or dropped: every offer is let go at once.
-const wl_data_device_listener TClipboard::kDevice = {
+const wl_data_device_listener TWaylandClipboard::kDevice = {
     [](void*, wl_data_device*, wl_data_offer*) {},
     [](void*, wl_data_device*, std::uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
        wl_data_offer* offer) {
@@ -55,13 +55,14 @@ const wl_data_device_listener TClipboard::kDevice = {
     },
 };
 
-TClipboard::TClipboard(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop)
+TWaylandClipboard::TWaylandClipboard(wl_data_device_manager* manager, wl_seat* seat,
+                                     TEventLoop& loop)
     : manager_(manager), device_(wl_data_device_manager_get_data_device(manager, seat)),
       loop_(loop) {
     wl_data_device_add_listener(device_, &kDevice, this);
 }
 
-TClipboard::~TClipboard() {
+TWaylandClipboard::~TWaylandClipboard() {
     while (!writing_.empty())
         Finish(writing_.begin()->first);
     if (source_)
@@ -72,7 +73,7 @@ TClipboard::~TClipboard() {
         wl_data_device_destroy(device_);
 }
 
-void TClipboard::Offer(const std::string& text, std::uint32_t serial) {
+void TWaylandClipboard::Offer(const std::string& text, std::uint32_t serial) {
     utf8_ = Utf8FromCp1252(text);
     latin1_ = Latin1FromCp1252(text);
     if (source_)
@@ -86,7 +87,7 @@ void TClipboard::Offer(const std::string& text, std::uint32_t serial) {
     wl_data_device_set_selection(device_, source_, serial);
 }
 
-void TClipboard::Send(const char* mimeType, int fd) {
+void TWaylandClipboard::Send(const char* mimeType, int fd) {
     const std::string* bytes = IsOneOf(mimeType, kUtf8Types)     ? &utf8_
                                : IsOneOf(mimeType, kLatin1Types) ? &latin1_
                                                                  : nullptr;
@@ -98,8 +99,8 @@ void TClipboard::Send(const char* mimeType, int fd) {
     Write(fd);
 }
 
-void TClipboard::Write(int fd) {
-    TWriting& w = writing_.at(fd);
+void TWaylandClipboard::Write(int fd) {
+    TWaylandWriting& w = writing_.at(fd);
     while (w.Written < w.Bytes.size()) {
         const ssize_t n = write(fd, w.Bytes.data() + w.Written, w.Bytes.size() - w.Written);
         if (n < 0 && errno == EINTR)
@@ -116,7 +117,7 @@ void TClipboard::Write(int fd) {
     Finish(fd);
 }
 
-void TClipboard::Finish(int fd) {
+void TWaylandClipboard::Finish(int fd) {
     loop_.Unwatch(fd);
     close(fd);
     writing_.erase(fd);

@@ -13,12 +13,12 @@ class TEventLoop;
 // in ISO 8859-1. Each reader gets the bytes through its pipe without blocking the loop: what
 // does not fit is written as the pipe drains, and a reader that closes early ends nothing
 // (SIGPIPE must be ignored).
-class TClipboard {
+class TWaylandClipboard {
   public:
-    TClipboard(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop);
-    ~TClipboard();
-    TClipboard(const TClipboard&) = delete;
-    TClipboard& operator=(const TClipboard&) = delete;
+    TWaylandClipboard(wl_data_device_manager* manager, wl_seat* seat, TEventLoop& loop);
+    ~TWaylandClipboard();
+    TWaylandClipboard(const TWaylandClipboard&) = delete;
+    TWaylandClipboard& operator=(const TWaylandClipboard&) = delete;
 
     // Offers this Windows-1252 text, for the input event with `serial` that asked for it.
     void Offer(const std::string& text, std::uint32_t serial);
@@ -35,9 +35,9 @@ class TClipboard {
     TEventLoop& loop_;
     wl_data_source* source_ = nullptr;
     std::string utf8_, latin1_;
-    struct TWriting {
+    struct TWaylandWriting {
         std::string Bytes;
         std::size_t Written = 0;
     };
-    std::map<int, TWriting> writing_; // by descriptor
+    std::map<int, TWaylandWriting> writing_; // by descriptor
 };

@@ -22,23 +22,23 @@ std::string ConnectFailure() {
 
 } // namespace
 
-const wl_registry_listener TConnection::kRegistry = {
+const wl_registry_listener TWaylandConnection::kRegistry = {
     [](void* data, wl_registry* registry, std::uint32_t name, const char* interface,
        std::uint32_t version) {
-        static_cast<TConnection*>(data)->Bind(registry, name, interface, version);
+        static_cast<TWaylandConnection*>(data)->Bind(registry, name, interface, version);
     },
     [](void* data, wl_registry*, std::uint32_t name) {
-        static_cast<TConnection*>(data)->outputs_.Remove(name);
+        static_cast<TWaylandConnection*>(data)->outputs_.Remove(name);
     },
 };
 
-const xdg_wm_base_listener TConnection::kWmBase = {
+const xdg_wm_base_listener TWaylandConnection::kWmBase = {
     [](void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); },
 };
 
-const wl_seat_listener TConnection::kSeat = {
+const wl_seat_listener TWaylandConnection::kSeat = {
     [](void* data, wl_seat*, std::uint32_t capabilities) {
-        auto* self = static_cast<TConnection*>(data);
+        auto* self = static_cast<TWaylandConnection*>(data);
         self->seatCapabilities_ = capabilities;
         if (self->OnSeatCapabilities)
             self->OnSeatCapabilities();
@@ -48,8 +48,8 @@ const wl_seat_listener TConnection::kSeat = {
 
 // The versions asked for are the lowest that bring what the host uses: damage in buffer
 // pixels (wl_compositor 4), the pointer's frame event (wl_seat 5).
-void TConnection::Bind(wl_registry* registry, std::uint32_t name, const char* interface,
-                       std::uint32_t version) {
+void TWaylandConnection::Bind(wl_registry* registry, std::uint32_t name, const char* interface,
+                              std::uint32_t version) {
     const auto is = [interface](const wl_interface& i) {
         return std::strcmp(interface, i.name) == 0;
     };
@@ -81,7 +81,7 @@ void TConnection::Bind(wl_registry* registry, std::uint32_t name, const char* in
 }
 
 // The first round trip brings the globals, the second the outputs' scales.
-TConnection::TConnection() {
+TWaylandConnection::TWaylandConnection() {
     display_ = wl_display_connect(nullptr);
     if (!display_) {
         error_ = ConnectFailure();
@@ -104,7 +104,7 @@ TConnection::TConnection() {
     ok_ = true;
 }
 
-TConnection::~TConnection() {
+TWaylandConnection::~TWaylandConnection() {
     if (!display_)
         return;
     outputs_.Clear();

@@ -12,7 +12,7 @@
 
 // The compositor's globals that the host uses; those a compositor does not offer stay null
 // (only Compositor, Shm and WmBase are required).
-struct TGlobals {
+struct TWaylandGlobals {
     wl_compositor* Compositor = nullptr;
     std::uint32_t CompositorVersion = 0;
     wl_shm* Shm = nullptr;
@@ -25,19 +25,19 @@ struct TGlobals {
 
 // The connection to the compositor named by $WAYLAND_DISPLAY (or handed over in
 // $WAYLAND_SOCKET), with its globals bound and the outputs' scales known: two round trips.
-class TConnection {
+class TWaylandConnection {
   public:
-    TConnection();
-    ~TConnection();
-    TConnection(const TConnection&) = delete;
-    TConnection& operator=(const TConnection&) = delete;
+    TWaylandConnection();
+    ~TWaylandConnection();
+    TWaylandConnection(const TWaylandConnection&) = delete;
+    TWaylandConnection& operator=(const TWaylandConnection&) = delete;
 
     // Null when the connection failed or lacks a required global; Error() says why.
     wl_display* Display() const { return ok_ ? display_ : nullptr; }
     const std::string& Error() const { return error_; }
-    const TGlobals& Globals() const { return globals_; }
-    TOutputs& Outputs() { return outputs_; }
-    const TOutputs& Outputs() const { return outputs_; }
+    const TWaylandGlobals& Globals() const { return globals_; }
+    TWaylandOutputs& Outputs() { return outputs_; }
+    const TWaylandOutputs& Outputs() const { return outputs_; }
     // The seat's devices (wl_seat capabilities) as last heard, from the first round trip
     // on, and who hears of each change.
     std::uint32_t SeatCapabilities() const { return seatCapabilities_; }
@@ -52,8 +52,8 @@ class TConnection {
 
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
-    TGlobals globals_;
-    TOutputs outputs_;
+    TWaylandGlobals globals_;
+    TWaylandOutputs outputs_;
     std::uint32_t seatCapabilities_ = 0;
     bool ok_ = false;
     std::string error_;

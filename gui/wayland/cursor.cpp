@@ -12,14 +12,14 @@ int CursorSize() {
 
 } // namespace
 
-TCursor::~TCursor() {
+TWaylandCursor::~TWaylandCursor() {
     if (surface_)
         wl_surface_destroy(surface_);
     if (theme_)
         wl_cursor_theme_destroy(theme_);
 }
 
-void TCursor::Show(wl_pointer* pointer, std::uint32_t serial, int scale) {
+void TWaylandCursor::Show(wl_pointer* pointer, std::uint32_t serial, int scale) {
     if (!theme_ || themeScale_ != scale) {
         if (theme_)
             wl_cursor_theme_destroy(theme_);

@@ -6,12 +6,12 @@
 
 // The theme's arrow pointer over the window ($XCURSOR_THEME, $XCURSOR_SIZE, else the default
 // theme at 24 pixels), at the window's scale.
-class TCursor {
+class TWaylandCursor {
   public:
-    TCursor(wl_shm* shm, wl_compositor* compositor) : shm_(shm), compositor_(compositor) {}
-    ~TCursor();
-    TCursor(const TCursor&) = delete;
-    TCursor& operator=(const TCursor&) = delete;
+    TWaylandCursor(wl_shm* shm, wl_compositor* compositor) : shm_(shm), compositor_(compositor) {}
+    ~TWaylandCursor();
+    TWaylandCursor(const TWaylandCursor&) = delete;
+    TWaylandCursor& operator=(const TWaylandCursor&) = delete;
 
     // Shows the arrow on `pointer`, which entered the window with `serial`.
     void Show(wl_pointer* pointer, std::uint32_t serial, int scale);

@@ -1,6 +1,6 @@
 #include "gui/wayland/keyboard.h"
 
-#include "gui/keystroke.h"
+#include "gui/hosts/keystroke.h"
 #include "gui/wayland/window.h"
 
 #include <sys/mman.h>
@@ -8,8 +8,8 @@
 
 namespace {
 
-TKeyboard* Self(void* data) {
-    return static_cast<TKeyboard*>(data);
+TWaylandKeyboard* Self(void* data) {
+    return static_cast<TWaylandKeyboard*>(data);
 }
 
 // Evdev key codes are 8 less than X key codes, which xkbcommon uses.
@@ -25,7 +25,7 @@ unsigned Held(xkb_state* state) {
 
 } // namespace
 
-const wl_keyboard_listener TKeyboard::kListener = {
+const wl_keyboard_listener TWaylandKeyboard::kListener = {
     [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t fd, std::uint32_t size) {
         Self(data)->Keymap(format, fd, size);
     },
@@ -47,7 +47,7 @@ const wl_keyboard_listener TKeyboard::kListener = {
     },
 };
 
-TKeyboard::TKeyboard(wl_keyboard* keyboard, TWindow& window, TEventLoop& loop)
+TWaylandKeyboard::TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop)
     : keyboard_(keyboard), window_(window), context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
       repeat_(loop, [this] {
           if (repeating_ && !Deliver(repeating_, serial_))
@@ -56,7 +56,7 @@ TKeyboard::TKeyboard(wl_keyboard* keyboard, TWindow& window, TEventLoop& loop)
     wl_keyboard_add_listener(keyboard_, &kListener, this);
 }
 
-TKeyboard::~TKeyboard() {
+TWaylandKeyboard::~TWaylandKeyboard() {
     if (state_)
         xkb_state_unref(state_);
     if (keymap_)
@@ -71,7 +71,7 @@ TKeyboard::~TKeyboard() {
 
 // The keymap is mapped private: the compositor may share one read-only file with every
 // client.
-void TKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) {
+void TWaylandKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) {
     void* text = MAP_FAILED;
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0)
         text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -94,7 +94,7 @@ void TKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) {
     repeating_ = 0;
 }
 
-void TKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state) {
+void TWaylandKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state) {
     const xkb_keycode_t code = key + kEvdevOffset;
     if (state != WL_KEYBOARD_KEY_STATE_PRESSED) {
         if (code == repeating_) {
@@ -112,7 +112,7 @@ void TKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state
     }
 }
 
-bool TKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+bool TWaylandKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
     char name[64];
     const bool named = xkb_keysym_get_name(sym, name, sizeof name) > 0;

@@ -7,17 +7,17 @@
 #include <cstdint>
 
 class TEventLoop;
-class TWindow;
+class TWaylandWindow;
 
 // The seat's keyboard: the compositor's keymap (a new one may come at any time) and
 // modifiers through xkbcommon, each press that means something to the program delivered to
 // the window, and the held key repeated at the compositor's rate.
-class TKeyboard {
+class TWaylandKeyboard {
   public:
-    TKeyboard(wl_keyboard* keyboard, TWindow& window, TEventLoop& loop);
-    ~TKeyboard();
-    TKeyboard(const TKeyboard&) = delete;
-    TKeyboard& operator=(const TKeyboard&) = delete;
+    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop);
+    ~TWaylandKeyboard();
+    TWaylandKeyboard(const TWaylandKeyboard&) = delete;
+    TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
 
   private:
     static const wl_keyboard_listener kListener;
@@ -27,11 +27,11 @@ class TKeyboard {
     bool Deliver(xkb_keycode_t code, std::uint32_t serial);
 
     wl_keyboard* keyboard_;
-    TWindow& window_;
+    TWaylandWindow& window_;
     xkb_context* context_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
-    TKeyRepeat repeat_;
+    TWaylandKeyRepeat repeat_;
     int rate_ = 25, delay_ = 600; // until the compositor says
     xkb_keycode_t repeating_ = 0;
     std::uint32_t serial_ = 0; // of the repeating key's press

@@ -14,7 +14,7 @@ timespec Ms(long ms) {
 
 } // namespace
 
-TKeyRepeat::TKeyRepeat(TEventLoop& loop, std::function<void()> onRepeat)
+TWaylandKeyRepeat::TWaylandKeyRepeat(TEventLoop& loop, std::function<void()> onRepeat)
     : loop_(loop), onRepeat_(std::move(onRepeat)),
       fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
     if (fd_ < 0)
@@ -28,21 +28,21 @@ TKeyRepeat::TKeyRepeat(TEventLoop& loop, std::function<void()> onRepeat)
     });
 }
 
-TKeyRepeat::~TKeyRepeat() {
+TWaylandKeyRepeat::~TWaylandKeyRepeat() {
     if (fd_ < 0)
         return;
     loop_.Unwatch(fd_);
     close(fd_);
 }
 
-void TKeyRepeat::Start(int rate, int delay) {
+void TWaylandKeyRepeat::Start(int rate, int delay) {
     if (fd_ < 0 || rate <= 0)
         return;
     const itimerspec when{Ms(1000 / rate), Ms(delay > 0 ? delay : 1)};
     timerfd_settime(fd_, 0, &when, nullptr);
 }
 
-void TKeyRepeat::Stop() {
+void TWaylandKeyRepeat::Stop() {
     if (fd_ < 0)
         return;
     const itimerspec off{};

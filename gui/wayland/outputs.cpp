@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-const wl_output_listener TOutputs::kListener = {
+const wl_output_listener TWaylandOutputs::kListener = {
     [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
        int32_t) {},
     [](void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {},
-    [](void* data, wl_output*) { static_cast<TOutputs*>(data)->Changed(); },
+    [](void* data, wl_output*) { static_cast<TWaylandOutputs*>(data)->Changed(); },
     [](void* data, wl_output* output, int32_t scale) {
-        for (TOutput& o : static_cast<TOutputs*>(data)->outputs_)
+        for (TWaylandOutput& o : static_cast<TWaylandOutputs*>(data)->outputs_)
             if (o.Output == output)
                 o.Scale = std::clamp(scale, 1, kMaxDeviceScale);
     },
@@ -18,14 +18,14 @@ const wl_output_listener TOutputs::kListener = {
     [](void*, wl_output*, const char*) {},
 };
 
-void TOutputs::Clear() {
-    for (const TOutput& o : outputs_)
+void TWaylandOutputs::Clear() {
+    for (const TWaylandOutput& o : outputs_)
         wl_output_destroy(o.Output);
     outputs_.clear();
 }
 
 // Version 2 brings the scale and the done event that ends each batch of changes.
-void TOutputs::Add(wl_registry* registry, std::uint32_t name, std::uint32_t version) {
+void TWaylandOutputs::Add(wl_registry* registry, std::uint32_t name, std::uint32_t version) {
     if (version < 2)
         return;
     auto* output =
@@ -34,9 +34,9 @@ void TOutputs::Add(wl_registry* registry, std::uint32_t name, std::uint32_t vers
     wl_output_add_listener(output, &kListener, this);
 }
 
-bool TOutputs::Remove(std::uint32_t name) {
+bool TWaylandOutputs::Remove(std::uint32_t name) {
     const auto it = std::find_if(outputs_.begin(), outputs_.end(),
-                                 [name](const TOutput& o) { return o.Name == name; });
+                                 [name](const TWaylandOutput& o) { return o.Name == name; });
     if (it == outputs_.end())
         return false;
     wl_output_destroy(it->Output);
@@ -45,31 +45,31 @@ bool TOutputs::Remove(std::uint32_t name) {
     return true;
 }
 
-void TOutputs::Enter(wl_output* output) {
-    for (TOutput& o : outputs_)
+void TWaylandOutputs::Enter(wl_output* output) {
+    for (TWaylandOutput& o : outputs_)
         if (o.Output == output)
             o.Entered = true;
     Changed();
 }
 
-void TOutputs::Leave(wl_output* output) {
-    for (TOutput& o : outputs_)
+void TWaylandOutputs::Leave(wl_output* output) {
+    for (TWaylandOutput& o : outputs_)
         if (o.Output == output)
             o.Entered = false;
     Changed();
 }
 
-int TOutputs::Scale() const {
-    const bool onAny =
-        std::any_of(outputs_.begin(), outputs_.end(), [](const TOutput& o) { return o.Entered; });
+int TWaylandOutputs::Scale() const {
+    const bool onAny = std::any_of(outputs_.begin(), outputs_.end(),
+                                   [](const TWaylandOutput& o) { return o.Entered; });
     int scale = 1;
-    for (const TOutput& o : outputs_)
+    for (const TWaylandOutput& o : outputs_)
         if (o.Entered || !onAny)
             scale = std::max(scale, o.Scale);
     return scale;
 }
 
-void TOutputs::Changed() const {
+void TWaylandOutputs::Changed() const {
     if (OnChange)
         OnChange();
 }

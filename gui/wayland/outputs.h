@@ -6,12 +6,12 @@
 #include <vector>
 
 // The compositor's outputs and their integer scales, and the ones a surface is on.
-class TOutputs {
+class TWaylandOutputs {
   public:
-    TOutputs() = default;
-    TOutputs(const TOutputs&) = delete;
-    TOutputs& operator=(const TOutputs&) = delete;
-    ~TOutputs() { Clear(); }
+    TWaylandOutputs() = default;
+    TWaylandOutputs(const TWaylandOutputs&) = delete;
+    TWaylandOutputs& operator=(const TWaylandOutputs&) = delete;
+    ~TWaylandOutputs() { Clear(); }
 
     // Lets go of every output (before the connection ends).
     void Clear();
@@ -31,7 +31,7 @@ class TOutputs {
     std::function<void()> OnChange;
 
   private:
-    struct TOutput {
+    struct TWaylandOutput {
         wl_output* Output;
         std::uint32_t Name;
         int Scale = 1;
@@ -40,5 +40,5 @@ class TOutputs {
     static const wl_output_listener kListener;
     void Changed() const;
 
-    std::vector<TOutput> outputs_;
+    std::vector<TWaylandOutput> outputs_;
 };

@@ -7,8 +7,8 @@
 
 namespace {
 
-TPointer* Self(void* data) {
-    return static_cast<TPointer*>(data);
+TWaylandPointer* Self(void* data) {
+    return static_cast<TWaylandPointer*>(data);
 }
 
 TMouseButton ButtonOf(std::uint32_t code) {
@@ -21,32 +21,32 @@ TMouseButton ButtonOf(std::uint32_t code) {
 
 // Positions come before a button (in the same frame or not), so a pending one is delivered
 // first.
-const wl_pointer_listener TPointer::kListener = {
+const wl_pointer_listener TWaylandPointer::kListener = {
     [](void* data, wl_pointer* p, std::uint32_t serial, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
-        TPointer* self = Self(data);
+        TWaylandPointer* self = Self(data);
         self->cursor_.Show(p, serial, self->window_.Scale());
         self->x_ = wl_fixed_to_double(x);
         self->y_ = wl_fixed_to_double(y);
         self->moved_ = true;
     },
     [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
-        TPointer* self = Self(data);
+        TWaylandPointer* self = Self(data);
         self->FlushMotion();
         self->window_.PointerLeave();
     },
     [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
-        TPointer* self = Self(data);
+        TWaylandPointer* self = Self(data);
         self->x_ = wl_fixed_to_double(x);
         self->y_ = wl_fixed_to_double(y);
         self->moved_ = true;
     },
     [](void* data, wl_pointer*, std::uint32_t serial, std::uint32_t ms, std::uint32_t button,
        std::uint32_t state) {
-        TPointer* self = Self(data);
+        TWaylandPointer* self = Self(data);
         self->FlushMotion();
         self->window_.PointerButton(
             serial, ButtonOf(button),
-            state == WL_POINTER_BUTTON_STATE_PRESSED ? TPress::Down : TPress::Up, ms);
+            state == WL_POINTER_BUTTON_STATE_PRESSED ? TWaylandPress::Down : TWaylandPress::Up, ms);
     },
     [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {},
     [](void* data, wl_pointer*) { Self(data)->FlushMotion(); },
@@ -56,19 +56,20 @@ const wl_pointer_listener TPointer::kListener = {
     [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
 };
 
-TPointer::TPointer(wl_pointer* pointer, TWindow& window, wl_shm* shm, wl_compositor* compositor)
+TWaylandPointer::TWaylandPointer(wl_pointer* pointer, TWaylandWindow& window, wl_shm* shm,
+                                 wl_compositor* compositor)
     : pointer_(pointer), window_(window), cursor_(shm, compositor) {
     wl_pointer_add_listener(pointer_, &kListener, this);
 }
 
-TPointer::~TPointer() {
+TWaylandPointer::~TWaylandPointer() {
     if (wl_pointer_get_version(pointer_) >= WL_POINTER_RELEASE_SINCE_VERSION)
         wl_pointer_release(pointer_);
     else
         wl_pointer_destroy(pointer_);
 }
 
-void TPointer::FlushMotion() {
+void TWaylandPointer::FlushMotion() {
     if (!moved_)
         return;
     moved_ = false;

@@ -1,35 +1,36 @@
 #include "gui/wayland/seat.h"
 
-TSeat::TSeat(TConnection& connection, TWindow& window, TEventLoop& loop)
+TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop)
     : connection_(connection), globals_(connection.Globals()), window_(window), loop_(loop) {
     if (!globals_.Seat)
         return;
     if (globals_.DataDevices)
-        clipboard_ = std::make_unique<TClipboard>(globals_.DataDevices, globals_.Seat, loop_);
+        clipboard_ =
+            std::make_unique<TWaylandClipboard>(globals_.DataDevices, globals_.Seat, loop_);
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
     Capabilities(connection_.SeatCapabilities());
 }
 
-TSeat::~TSeat() {
+TWaylandSeat::~TWaylandSeat() {
     connection_.OnSeatCapabilities = nullptr;
 }
 
-void TSeat::Capabilities(std::uint32_t capabilities) {
+void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
     wl_seat* seat = globals_.Seat;
     const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
     const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
     if (pointer && !pointer_)
-        pointer_ = std::make_unique<TPointer>(wl_seat_get_pointer(seat), window_, globals_.Shm,
-                                              globals_.Compositor);
+        pointer_ = std::make_unique<TWaylandPointer>(wl_seat_get_pointer(seat), window_,
+                                                     globals_.Shm, globals_.Compositor);
     else if (!pointer)
         pointer_.reset();
     if (keyboard && !keyboard_)
-        keyboard_ = std::make_unique<TKeyboard>(wl_seat_get_keyboard(seat), window_, loop_);
+        keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), window_, loop_);
     else if (!keyboard)
         keyboard_.reset();
 }
 
-void TSeat::Offer(const std::string& text, std::uint32_t serial) {
+void TWaylandSeat::Offer(const std::string& text, std::uint32_t serial) {
     if (clipboard_)
         clipboard_->Offer(text, serial);
 }

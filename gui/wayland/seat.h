@@ -9,16 +9,16 @@
 #include <string>
 
 class TEventLoop;
-class TWindow;
+class TWaylandWindow;
 
 // The seat's input devices, which may come and go at any time (a key injector brings a
 // keyboard of its own for each call), and its clipboard.
-class TSeat {
+class TWaylandSeat {
   public:
-    TSeat(TConnection& connection, TWindow& window, TEventLoop& loop);
-    ~TSeat();
-    TSeat(const TSeat&) = delete;
-    TSeat& operator=(const TSeat&) = delete;
+    TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop);
+    ~TWaylandSeat();
+    TWaylandSeat(const TWaylandSeat&) = delete;
+    TWaylandSeat& operator=(const TWaylandSeat&) = delete;
 
     // Offers the Windows-1252 text as the clipboard; nothing without a data device manager.
     void Offer(const std::string& text, std::uint32_t serial);
@@ -26,11 +26,11 @@ class TSeat {
   private:
     void Capabilities(std::uint32_t capabilities);
 
-    TConnection& connection_;
-    const TGlobals& globals_;
-    TWindow& window_;
+    TWaylandConnection& connection_;
+    const TWaylandGlobals& globals_;
+    TWaylandWindow& window_;
     TEventLoop& loop_;
-    std::unique_ptr<TPointer> pointer_;
-    std::unique_ptr<TKeyboard> keyboard_;
-    std::unique_ptr<TClipboard> clipboard_;
+    std::unique_ptr<TWaylandPointer> pointer_;
+    std::unique_ptr<TWaylandKeyboard> keyboard_;
+    std::unique_ptr<TWaylandClipboard> clipboard_;
 };

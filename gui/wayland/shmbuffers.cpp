@@ -22,10 +22,10 @@ void Accumulate(std::vector<TRect>& rects, const TRect& r) {
     rects = {all};
 }
 
-const wl_buffer_listener TShmBuffers::kListener = {
+const wl_buffer_listener TWaylandShmBuffers::kListener = {
     [](void* data, wl_buffer* buffer) {
-        auto* self = static_cast<TShmBuffers*>(data);
-        for (TShmBuffer& b : self->buffers_)
+        auto* self = static_cast<TWaylandShmBuffers*>(data);
+        for (TWaylandShmBuffer& b : self->buffers_)
             if (b.Buffer == buffer)
                 b.Busy = false;
         if (self->OnRelease)
@@ -33,7 +33,8 @@ const wl_buffer_listener TShmBuffers::kListener = {
     },
 };
 
-TShmBuffers::TShmBuffers(wl_shm* shm, int width, int height) : width_(width), height_(height) {
+TWaylandShmBuffers::TWaylandShmBuffers(wl_shm* shm, int width, int height)
+    : width_(width), height_(height) {
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     const std::size_t one = stride * static_cast<std::size_t>(height);
     const int fd = memfd_create("ohmerly-buffers", MFD_CLOEXEC);
@@ -51,7 +52,7 @@ TShmBuffers::TShmBuffers(wl_shm* shm, int width, int height) : width_(width), he
     size_ = 2 * one;
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(size_));
     for (int i = 0; i < 2; ++i) {
-        TShmBuffer& b = buffers_[i];
+        TWaylandShmBuffer& b = buffers_[i];
         b.Buffer =
             wl_shm_pool_create_buffer(pool, static_cast<std::int32_t>(one) * i, width, height,
                                       static_cast<std::int32_t>(stride), WL_SHM_FORMAT_XRGB8888);
@@ -63,25 +64,25 @@ TShmBuffers::TShmBuffers(wl_shm* shm, int width, int height) : width_(width), he
     close(fd);
 }
 
-TShmBuffers::~TShmBuffers() {
-    for (TShmBuffer& b : buffers_)
+TWaylandShmBuffers::~TWaylandShmBuffers() {
+    for (TWaylandShmBuffer& b : buffers_)
         if (b.Buffer)
             wl_buffer_destroy(b.Buffer);
     if (memory_)
         munmap(memory_, size_);
 }
 
-TShmBuffer* TShmBuffers::Free() {
-    for (TShmBuffer& b : buffers_)
+TWaylandShmBuffer* TWaylandShmBuffers::Free() {
+    for (TWaylandShmBuffer& b : buffers_)
         if (!b.Busy)
             return &b;
     return nullptr;
 }
 
-void TShmBuffers::Attached(TShmBuffer& drawn, const std::vector<TRect>& changed) {
+void TWaylandShmBuffers::Attached(TWaylandShmBuffer& drawn, const std::vector<TRect>& changed) {
     drawn.Busy = true;
     drawn.Stale.clear();
-    TShmBuffer& other = &drawn == &buffers_[0] ? buffers_[1] : buffers_[0];
+    TWaylandShmBuffer& other = &drawn == &buffers_[0] ? buffers_[1] : buffers_[0];
     for (const TRect& r : changed)
         Accumulate(other.Stale, r);
 }

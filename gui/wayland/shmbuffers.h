@@ -11,8 +11,8 @@
 // bounding box, which covers more pixels but keeps the work per frame bounded.
 void Accumulate(std::vector<TRect>& rects, const TRect& r);
 
-// One of the two buffers of a TShmBuffers, with what it lacks of the window's picture.
-struct TShmBuffer {
+// One of the two buffers of a TWaylandShmBuffers, with what it lacks of the window's picture.
+struct TWaylandShmBuffer {
     wl_buffer* Buffer = nullptr;
     std::uint32_t* Pixels = nullptr; // XRGB8888, row by row
     bool Busy = false;               // attached and not yet released by the compositor
@@ -22,23 +22,23 @@ struct TShmBuffer {
 // Two XRGB8888 buffers of width x height device pixels in one shared-memory pool. A buffer
 // is drawn into only once the compositor has released it; since a buffer drawn two frames
 // ago lacks what the frame in between changed, each buffer keeps the rectangles it lacks.
-class TShmBuffers {
+class TWaylandShmBuffers {
   public:
     // Failed() when the pool could not be made.
-    TShmBuffers(wl_shm* shm, int width, int height);
-    ~TShmBuffers();
-    TShmBuffers(const TShmBuffers&) = delete;
-    TShmBuffers& operator=(const TShmBuffers&) = delete;
+    TWaylandShmBuffers(wl_shm* shm, int width, int height);
+    ~TWaylandShmBuffers();
+    TWaylandShmBuffers(const TWaylandShmBuffers&) = delete;
+    TWaylandShmBuffers& operator=(const TWaylandShmBuffers&) = delete;
 
     bool Failed() const { return !buffers_[0].Buffer; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // A buffer to draw the next frame into, or null while the compositor holds both.
-    TShmBuffer* Free();
+    TWaylandShmBuffer* Free();
     // `drawn` now shows the window and is attached with the rectangles `changed`, which the
     // other buffer lacks from now on.
-    void Attached(TShmBuffer& drawn, const std::vector<TRect>& changed);
+    void Attached(TWaylandShmBuffer& drawn, const std::vector<TRect>& changed);
     // Called when the compositor releases a buffer.
     std::function<void()> OnRelease;
 
@@ -48,5 +48,5 @@ class TShmBuffers {
     int width_, height_;
     void* memory_ = nullptr;
     std::size_t size_ = 0;
-    TShmBuffer buffers_[2];
+    TWaylandShmBuffer buffers_[2];
 };

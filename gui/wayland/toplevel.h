@@ -6,31 +6,31 @@
 #include <string>
 
 // What the compositor asks of the window in one configure sequence.
-struct TConfigure {
+struct TWaylandConfigure {
     int Width = 0, Height = 0; // logical pixels; 0: the window chooses
     bool Activated = false;
     bool Maximised = false;
 };
 
 // Where the window's frame is drawn: by the compositor, or by the window itself.
-enum class TDecoration { Server, Client };
+enum class TWaylandDecoration { Server, Client };
 
 // The surface's xdg-shell toplevel role: title, app id, server-side decorations where
 // the compositor offers them, the configure sequences (each acked just before OnConfigure
 // hears of it) and the close request.
-class TToplevel {
+class TWaylandToplevel {
   public:
-    TToplevel(const TGlobals& globals, wl_surface* surface, const std::string& title,
-              const char* appId);
-    ~TToplevel();
-    TToplevel(const TToplevel&) = delete;
-    TToplevel& operator=(const TToplevel&) = delete;
+    TWaylandToplevel(const TWaylandGlobals& globals, wl_surface* surface, const std::string& title,
+                     const char* appId);
+    ~TWaylandToplevel();
+    TWaylandToplevel(const TWaylandToplevel&) = delete;
+    TWaylandToplevel& operator=(const TWaylandToplevel&) = delete;
 
     // Whether the window draws its own title bar; the compositor may change its mind in
     // any configure sequence.
-    TDecoration Decoration() const { return decoration_; }
+    TWaylandDecoration Decoration() const { return decoration_; }
 
-    std::function<void(const TConfigure&)> OnConfigure;
+    std::function<void(const TWaylandConfigure&)> OnConfigure;
     std::function<void()> OnClose;
 
     void Move(wl_seat* seat, std::uint32_t serial);
@@ -46,6 +46,6 @@ class TToplevel {
     xdg_surface* xdgSurface_;
     xdg_toplevel* toplevel_;
     zxdg_toplevel_decoration_v1* serverDecoration_ = nullptr;
-    TDecoration decoration_ = TDecoration::Client;
-    TConfigure pending_;
+    TWaylandDecoration decoration_ = TWaylandDecoration::Client;
+    TWaylandConfigure pending_;
 };

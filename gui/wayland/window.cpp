@@ -3,7 +3,7 @@
 #include "gui/eventloop.h"
 #include "gui/form.h"
 #include "gui/programname.h"
-#include "gui/wayland/activation.h"
+#include "gui/wayland/startup.h"
 #include "gui/wayland/windowpicture.h"
 #include "model/cp1252.h"
 
@@ -19,34 +19,34 @@ int Floor(double v) {
 
 } // namespace
 
-const wl_surface_listener TWindow::kSurfaceListener = {
+const wl_surface_listener TWaylandWindow::kSurfaceListener = {
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWindow*>(data)->connection_.Outputs().Enter(output);
+        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Enter(output);
     },
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWindow*>(data)->connection_.Outputs().Leave(output);
+        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Leave(output);
     },
 };
 
-const wl_callback_listener TWindow::kFrameListener = {
+const wl_callback_listener TWaylandWindow::kFrameListener = {
     [](void* data, wl_callback* callback, std::uint32_t) {
-        auto* self = static_cast<TWindow*>(data);
+        auto* self = static_cast<TWaylandWindow*>(data);
         wl_callback_destroy(callback);
         self->frameCallback_ = nullptr;
         self->Present();
     },
 };
 
-TWindow::TWindow(TConnection& connection, TForm& form, TEventLoop& loop)
+TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, TEventLoop& loop)
     : connection_(connection), form_(form), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
       caption_(Utf8FromCp1252(form.Caption)), scale_(form.Scale()) {
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     // The app id is the one the desktop file is named by, so that the desktop shows its icon.
-    toplevel_ =
-        std::make_unique<TToplevel>(connection.Globals(), surface_, caption_, OHMERLY_APP_ID);
-    toplevel_->OnConfigure = [this](const TConfigure& c) { Configure(c); };
+    toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
+                                                   OHMERLY_APP_ID);
+    toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
     toplevel_->OnClose = [this] {
         form_.Close();
         Act();
@@ -57,7 +57,7 @@ TWindow::TWindow(TConnection& connection, TForm& form, TEventLoop& loop)
     wl_surface_commit(surface_); // asks for the first configure
 }
 
-TWindow::~TWindow() {
+TWaylandWindow::~TWaylandWindow() {
     connection_.Outputs().OnChange = nullptr;
     if (frameCallback_)
         wl_callback_destroy(frameCallback_);
@@ -66,8 +66,8 @@ TWindow::~TWindow() {
     wl_surface_destroy(surface_);
 }
 
-void TWindow::Configure(const TConfigure& c) {
-    const bool ownBar = toplevel_->Decoration() == TDecoration::Client;
+void TWaylandWindow::Configure(const TWaylandConfigure& c) {
+    const bool ownBar = toplevel_->Decoration() == TWaylandDecoration::Client;
     const bool barChanged = ownBar != bar_.has_value();
     if (barChanged && ownBar)
         bar_.emplace(form_.Caption);
@@ -92,7 +92,7 @@ void TWindow::Configure(const TConfigure& c) {
 }
 
 // The outputs the surface is on, or their scales, changed.
-void TWindow::ScaleChanged() {
+void TWaylandWindow::ScaleChanged() {
     const int scale = connection_.Outputs().Scale();
     if (scale == scale_)
         return;
@@ -104,7 +104,7 @@ void TWindow::ScaleChanged() {
 }
 
 // A new size, scale or title bar: new buffers, and everything is sent again.
-void TWindow::Layout() {
+void TWaylandWindow::Layout() {
     if (bar_)
         bar_->Resize(width_, scale_);
     buffers_.reset();
@@ -113,11 +113,11 @@ void TWindow::Layout() {
     DamageAll();
 }
 
-void TWindow::DamageAll() {
+void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
 }
 
-void TWindow::Act() {
+void TWaylandWindow::Act() {
     TFrame frame = form_.TakeFrame();
     if (frame.Copied && OnCopy)
         OnCopy(*frame.Copied, keySerial_);
@@ -135,12 +135,12 @@ void TWindow::Act() {
     Present();
 }
 
-void TWindow::Present() {
+void TWaylandWindow::Present() {
     if (!shown_ || frameCallback_ || damage_.empty())
         return;
     const int width = width_ * scale_, height = height_ * scale_;
     if (!buffers_) {
-        buffers_ = std::make_unique<TShmBuffers>(connection_.Globals().Shm, width, height);
+        buffers_ = std::make_unique<TWaylandShmBuffers>(connection_.Globals().Shm, width, height);
         if (buffers_->Failed()) {
             std::fprintf(stderr, "%s: cannot make the window's shared-memory buffers\n",
                          ProgramName);
@@ -149,10 +149,11 @@ void TWindow::Present() {
         }
         buffers_->OnRelease = [this] { Present(); };
     }
-    TShmBuffer* buffer = buffers_->Free();
+    TWaylandShmBuffer* buffer = buffers_->Free();
     if (!buffer)
         return; // a release brings the next frame
-    const TWindowPicture picture{bar_ ? &bar_->Picture() : nullptr, form_.Client(), width, height};
+    const TWaylandWindowPicture picture{bar_ ? &bar_->Picture() : nullptr, form_.Client(), width,
+                                        height};
     for (const TRect& r : buffer->Stale)
         picture.CopyTo(buffer->Pixels, r);
     for (const TRect& r : damage_)
@@ -172,7 +173,7 @@ void TWindow::Present() {
     damage_.clear();
 }
 
-void TWindow::PointerMotion(double x, double y) {
+void TWaylandWindow::PointerMotion(double x, double y) {
     x_ = x;
     y_ = y;
     const int top = BarHeight();
@@ -186,44 +187,44 @@ void TWindow::PointerMotion(double x, double y) {
     Act();
 }
 
-void TWindow::PointerButton(std::uint32_t serial, TMouseButton button, TPress press,
-                            std::uint32_t ms) {
+void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
+                                   std::uint32_t ms) {
     const int x = Floor(x_), y = Floor(y_);
     const int top = BarHeight();
-    if (button == TMouseButton::Left && (formHeld_ || (press == TPress::Down && y >= top))) {
-        formHeld_ = press == TPress::Down;
-        if (press == TPress::Down)
+    if (button == TMouseButton::Left && (formHeld_ || (press == TWaylandPress::Down && y >= top))) {
+        formHeld_ = press == TWaylandPress::Down;
+        if (press == TWaylandPress::Down)
             form_.MouseDown(x, y - top);
         else
             form_.MouseUp(x, y - top);
-    } else if (bar_ && (y < top || press == TPress::Up)) {
-        DoBarAction(press == TPress::Down ? bar_->MouseDown(button, x, y, ms)
-                                          : bar_->MouseUp(button, x, y),
+    } else if (bar_ && (y < top || press == TWaylandPress::Up)) {
+        DoBarAction(press == TWaylandPress::Down ? bar_->MouseDown(button, x, y, ms)
+                                                 : bar_->MouseUp(button, x, y),
                     serial);
     }
     Act();
 }
 
-void TWindow::PointerLeave() {
+void TWaylandWindow::PointerLeave() {
     if (bar_)
         bar_->MouseLeave();
     Act();
 }
 
-bool TWindow::KeptByReader(const TKeyPress& press) {
+bool TWaylandWindow::KeptByReader(const TKeyPress& press) {
     if (!form_.KeyFilter || !form_.KeyFilter(press))
         return false;
     Act();
     return true;
 }
 
-void TWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
+void TWaylandWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
     keySerial_ = serial;
     form_.KeyDown(stroke.Key, stroke.Shift);
     Act();
 }
 
-void TWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
+void TWaylandWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
     wl_seat* seat = connection_.Globals().Seat;
     switch (action) {
     case TBarAction::Move:

@@ -1,6 +1,6 @@
 #pragma once
-#include "gui/keystroke.h"
-#include "gui/titlebar.h"
+#include "gui/hosts/keystroke.h"
+#include "gui/hosts/titlebar.h"
 #include "gui/wayland/connection.h"
 #include "gui/wayland/shmbuffers.h"
 #include "gui/wayland/toplevel.h"
@@ -15,26 +15,27 @@
 class TEventLoop;
 class TForm;
 
-enum class TPress { Down, Up };
+enum class TWaylandPress { Down, Up };
 
 // The form's top-level window: a surface with the toplevel role, our own title bar above
 // the client area where the compositor draws none, the picture in shared-memory buffers.
 // Every input the seat hears reaches the form (or the bar) through it, and after each one
 // it takes the form's frame and acts on it (gui/host.h). Frames are paced by the
 // compositor's frame callbacks: what changes meanwhile is sent with the next one.
-class TWindow {
+class TWaylandWindow {
   public:
-    TWindow(TConnection& connection, TForm& form, TEventLoop& loop);
-    ~TWindow();
-    TWindow(const TWindow&) = delete;
-    TWindow& operator=(const TWindow&) = delete;
+    TWaylandWindow(TWaylandConnection& connection, TForm& form, TEventLoop& loop);
+    ~TWaylandWindow();
+    TWaylandWindow(const TWaylandWindow&) = delete;
+    TWaylandWindow& operator=(const TWaylandWindow&) = delete;
 
     wl_surface* Surface() const { return surface_; }
     int Scale() const { return scale_; }
 
     // The pointer, in the surface's logical coordinates.
     void PointerMotion(double x, double y);
-    void PointerButton(std::uint32_t serial, TMouseButton button, TPress press, std::uint32_t ms);
+    void PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
+                       std::uint32_t ms);
     void PointerLeave();
     void Key(const TKeyStroke& stroke, std::uint32_t serial);
     // Offers a press to the form's KeyFilter first; true when a reader kept it, and the
@@ -49,7 +50,7 @@ class TWindow {
     std::function<void(const std::string& text, std::uint32_t serial)> OnCopy;
 
   private:
-    void Configure(const TConfigure& c);
+    void Configure(const TWaylandConfigure& c);
     void ScaleChanged();
     void Layout();
     void Present();
@@ -60,20 +61,20 @@ class TWindow {
     static const wl_surface_listener kSurfaceListener;
     static const wl_callback_listener kFrameListener;
 
-    TConnection& connection_;
+    TWaylandConnection& connection_;
     TForm& form_;
     TEventLoop& loop_;
     wl_surface* surface_;
-    std::unique_ptr<TToplevel> toplevel_;
+    std::unique_ptr<TWaylandToplevel> toplevel_;
     std::optional<TTitleBar> bar_; // while the window draws its own
     std::string caption_;
-    std::unique_ptr<TShmBuffers> buffers_;
+    std::unique_ptr<TWaylandShmBuffers> buffers_;
     wl_callback* frameCallback_ = nullptr;
     std::vector<TRect> damage_; // device pixels of the window not yet sent
     int scale_ = 1;
     int width_ = 0, height_ = 0;             // logical
     int clientWidth_ = 0, clientHeight_ = 0; // device size of the client laid out
-    TConfigure configured_;
+    TWaylandConfigure configured_;
     bool shown_ = false;     // configured at least once
     bool presented_ = false; // a frame committed
     double x_ = 0, y_ = 0;   // the pointer, logical

@@ -21,7 +21,7 @@ void CopyRow(std::uint32_t* to, const TBitmap& picture, int y, int left, int rig
 
 } // namespace
 
-void TWindowPicture::CopyTo(std::uint32_t* pixels, const TRect& r) const {
+void TWaylandWindowPicture::CopyTo(std::uint32_t* pixels, const TRect& r) const {
     const TRect clipped = Intersect(r, {0, 0, Width, Height});
     for (int y = clipped.Top; y < clipped.Bottom; ++y) {
         std::uint32_t* row =

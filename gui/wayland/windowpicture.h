@@ -6,7 +6,7 @@
 // The window's picture, in device pixels: the title bar (when the window draws one) across
 // the top, the form's client area below it at the left, and white wherever the window is
 // larger than both.
-struct TWindowPicture {
+struct TWaylandWindowPicture {
     const TBitmap* Bar; // null: the compositor draws the frame
     const TBitmap& Client;
     int Width, Height;

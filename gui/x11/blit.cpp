@@ -11,7 +11,7 @@ namespace {
 // An image header over width x height pixels of format f at `data`, rows `stride` bytes
 // apart. Xlib swaps the bytes if the server's order differs, sends only the part asked for,
 // and never writes to or frees the pixels.
-XImage ImageOver(const void* data, int width, int height, int stride, const TPixelFormat& f,
+XImage ImageOver(const void* data, int width, int height, int stride, const TX11PixelFormat& f,
                  int byteOrder) {
     XImage image{};
     image.width = width;
@@ -40,11 +40,11 @@ void Put(Display* d, Window w, XImage& image, int x, int y, const TRect& to) {
 
 } // namespace
 
-void PutPixels(const TDisplay& display, Window w, const TBitmap& bitmap, const TRect& r) {
+void PutPixels(const TX11Connection& display, Window w, const TBitmap& bitmap, const TRect& r) {
     const TRect shown = Intersect(r, bitmap.Bounds());
     if (shown.IsEmpty())
         return;
-    const TPixelConverter& pixels = display.Pixels();
+    const TX11PixelConverter& pixels = display.Pixels();
     if (pixels.Format() == BitmapFormat) {
         const int native = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
         XImage image = ImageOver(bitmap.Row(0), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4,

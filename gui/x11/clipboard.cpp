@@ -37,9 +37,9 @@ constexpr long kMaxMultipleItems = 1 << 12;
 
 } // namespace
 
-void TClipboard::Own(const std::string& text, Time time) {
+void TX11Clipboard::Own(const std::string& text, Time time) {
     if (atoms_.Clipboard == None) {
-        // In the order of TAtoms' members.
+        // In the order of TSelectionAtoms' members.
         const char* names[] = {"CLIPBOARD", "TARGETS",     "TIMESTAMP", "MULTIPLE",
                                "TEXT",      "UTF8_STRING", "ATOM_PAIR"};
         Atom a[std::size(names)];
@@ -54,7 +54,7 @@ void TClipboard::Own(const std::string& text, Time time) {
     owned_ = XGetSelectionOwner(display_, atoms_.Clipboard) == window_;
 }
 
-void TClipboard::Lost(const XSelectionClearEvent& e) {
+void TX11Clipboard::Lost(const XSelectionClearEvent& e) {
     if (e.window != window_ || e.selection != atoms_.Clipboard)
         return;
     owned_ = false;
@@ -64,7 +64,7 @@ void TClipboard::Lost(const XSelectionClearEvent& e) {
 
 // A requestor that vanishes before the answer makes the answer fail; that must not end
 // the program, so errors are ignored until the server has handled the whole answer.
-void TClipboard::Answer(const XSelectionRequestEvent& request) {
+void TX11Clipboard::Answer(const XSelectionRequestEvent& request) {
     XSelectionEvent reply{};
     reply.type = SelectionNotify;
     reply.display = request.display;
@@ -89,12 +89,12 @@ void TClipboard::Answer(const XSelectionRequestEvent& request) {
     XSetErrorHandler(previous);
 }
 
-bool TClipboard::Offers(const XSelectionRequestEvent& request) const {
+bool TX11Clipboard::Offers(const XSelectionRequestEvent& request) const {
     return owned_ && request.owner == window_ && request.selection == atoms_.Clipboard &&
            (request.time == CurrentTime || !Before(request.time, since_));
 }
 
-bool TClipboard::Convert(Window requestor, Atom target, Atom property) {
+bool TX11Clipboard::Convert(Window requestor, Atom target, Atom property) {
     if (target == atoms_.Targets) {
         const unsigned long targets[] = {atoms_.Targets,    atoms_.Timestamp, atoms_.Multiple,
                                          atoms_.Utf8String, XA_STRING,        atoms_.Text};
@@ -115,7 +115,7 @@ bool TClipboard::Convert(Window requestor, Atom target, Atom property) {
 
 // The property holds pairs of a target and a property to convert it into; each pair
 // that fails gets None in place of its property, and the pairs are written back.
-bool TClipboard::ConvertMultiple(Window requestor, Atom property) {
+bool TX11Clipboard::ConvertMultiple(Window requestor, Atom property) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;

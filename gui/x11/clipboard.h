@@ -7,9 +7,9 @@
 // it, as the X selection conventions (ICCCM) describe: the text as UTF8_STRING, STRING
 // (ISO 8859-1) and TEXT, with TARGETS, TIMESTAMP and MULTIPLE; every other target, and
 // every request while nothing is offered, is refused.
-class TClipboard {
+class TX11Clipboard {
   public:
-    TClipboard(Display* d, Window w) : display_(d), window_(w) {}
+    TX11Clipboard(Display* d, Window w) : display_(d), window_(w) {}
 
     // Takes the selection with this Windows-1252 text at `time`, the server time of the
     // key press that asked for the copy.
@@ -20,7 +20,7 @@ class TClipboard {
     void Answer(const XSelectionRequestEvent& request);
 
   private:
-    struct TAtoms {
+    struct TSelectionAtoms {
         Atom Clipboard, Targets, Timestamp, Multiple, Text, Utf8String, AtomPair;
     };
     bool Offers(const XSelectionRequestEvent& request) const;
@@ -29,7 +29,7 @@ class TClipboard {
 
     Display* display_;
     Window window_;
-    TAtoms atoms_{}; // interned at the first copy: until then nothing asks for them
+    TSelectionAtoms atoms_{}; // interned at the first copy: until then nothing asks for them
     bool owned_ = false;
     Time since_ = 0;     // when the selection was taken
     std::string utf8_;   // the text in UTF-8

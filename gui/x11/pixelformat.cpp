@@ -27,7 +27,7 @@ std::array<std::uint32_t, 256> ChannelTable(std::uint32_t mask) {
 
 } // namespace
 
-bool IsConvertible(const TPixelFormat& f) {
+bool IsConvertible(const TX11PixelFormat& f) {
     const std::uint32_t masks = f.RedMask | f.GreenMask | f.BlueMask;
     const bool disjoint = Bits(masks) == Bits(f.RedMask) + Bits(f.GreenMask) + Bits(f.BlueMask);
     return IsOneRun(f.RedMask) && IsOneRun(f.GreenMask) && IsOneRun(f.BlueMask) && disjoint &&
@@ -35,11 +35,11 @@ bool IsConvertible(const TPixelFormat& f) {
            static_cast<int>(std::bit_width(masks)) <= 8 * f.BytesPerPixel;
 }
 
-TPixelConverter::TPixelConverter(const TPixelFormat& f)
+TX11PixelConverter::TX11PixelConverter(const TX11PixelFormat& f)
     : format_(f), red_(ChannelTable(f.RedMask)), green_(ChannelTable(f.GreenMask)),
       blue_(ChannelTable(f.BlueMask)) {}
 
-std::vector<std::uint8_t> TPixelConverter::Convert(const TBitmap& bitmap, const TRect& r) const {
+std::vector<std::uint8_t> TX11PixelConverter::Convert(const TBitmap& bitmap, const TRect& r) const {
     const int bytes = format_.BytesPerPixel;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(r.Width()) * r.Height() * bytes);
     std::uint8_t* at = out.data();

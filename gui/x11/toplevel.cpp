@@ -1,7 +1,7 @@
 #include "gui/x11/toplevel.h"
 
 #include "gui/application.h"
-#include "gui/x11/startupnotify.h"
+#include "gui/x11/startup.h"
 #include "gui/x11/wmicon.h"
 #include "model/cp1252.h"
 
@@ -51,10 +51,10 @@ void SetIcccmProperties(Display* d, Window w, const TApplication& app, const TFo
 }
 
 // The EWMH properties and the close protocol.
-void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& app,
+void SetEwmhProperties(const TX11Connection& display, Window w, const TApplication& app,
                        const TForm& form) {
     Display* d = display.Get();
-    const TAtoms& atoms = display.Atoms();
+    const TX11Atoms& atoms = display.Atoms();
     const std::string caption = Utf8FromCp1252(form.Caption);
     XChangeProperty(d, w, atoms.NetWmName, atoms.Utf8String, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(caption.data()),
@@ -67,8 +67,8 @@ void SetEwmhProperties(const TDisplay& display, Window w, const TApplication& ap
 
 } // namespace
 
-Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form,
-                   const std::string& startupId) {
+Window MapTopLevel(const TX11Connection& display, const TApplication& application,
+                   const TForm& form, const std::string& startupId) {
     Display* d = display.Get();
     XSetWindowAttributes attributes{};
     attributes.background_pixel = display.Pixels().Pixel(form.Color);

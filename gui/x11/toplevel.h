@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/x11/display.h"
+#include "gui/x11/connection.h"
 
 #include <string>
 
@@ -13,5 +13,5 @@ class TForm;
 // presses and releases, pointer motion, focus changes and changes to its structure, its
 // destruction among them; the root window reports changes to its properties. A launcher's
 // start-up id (TakeStartupId) is set on it before it is mapped.
-Window MapTopLevel(const TDisplay& display, const TApplication& application, const TForm& form,
-                   const std::string& startupId);
+Window MapTopLevel(const TX11Connection& display, const TApplication& application,
+                   const TForm& form, const std::string& startupId);

@@ -6,41 +6,41 @@
 
 namespace {
 
-struct TStep {
+struct TPointerStep {
     enum { Move, Press, Release } action;
     int x = 0, y = 0;    // client pixels, for a move
     unsigned button = 1; // for a press or release
 };
 
-struct TJourney {
+struct TPointerJourney {
     const char* name;
-    std::vector<TStep> steps;
+    std::vector<TPointerStep> steps;
 };
 
-void PrintTo(const TJourney& j, std::ostream* os) {
+void PrintTo(const TPointerJourney& j, std::ostream* os) {
     *os << j.name;
 }
 
 // The middle of swatch `row` of the chart at `chartLeft`.
-TStep OnSwatch(int chartLeft, int row) {
-    return {TStep::Move, chartLeft + 7, 80 + row * 15 + 7};
+TPointerStep OnSwatch(int chartLeft, int row) {
+    return {TPointerStep::Move, chartLeft + 7, 80 + row * 15 + 7};
 }
 
-const TStep kPress{TStep::Press};
-const TStep kRelease{TStep::Release};
+const TPointerStep kPress{TPointerStep::Press};
+const TPointerStep kRelease{TPointerStep::Release};
 
 // The headless window after the same journey; only the left button reaches the form.
-TBitmap HeadlessAfter(const std::vector<TStep>& steps) {
+TBitmap HeadlessAfter(const std::vector<TPointerStep>& steps) {
     THeadlessWindow window(TStartup{0, IsFontInstalled, CurrentYear()});
     int x = 0, y = 0;
-    for (const TStep& s : steps) {
-        if (s.action == TStep::Move)
+    for (const TPointerStep& s : steps) {
+        if (s.action == TPointerStep::Move)
             window.Move(x = s.x, y = s.y);
         if (s.button != 1)
             continue;
-        if (s.action == TStep::Press)
+        if (s.action == TPointerStep::Press)
             window.Press(x, y);
-        if (s.action == TStep::Release)
+        if (s.action == TPointerStep::Release)
             window.Release(x, y);
     }
     return window.Picture();
@@ -48,7 +48,7 @@ TBitmap HeadlessAfter(const std::vector<TStep>& steps) {
 
 } // namespace
 
-class RealPointer : public RealWindow, public ::testing::WithParamInterface<TJourney> {};
+class RealPointer : public RealWindow, public ::testing::WithParamInterface<TPointerJourney> {};
 
 TEST_P(RealPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
     const Window w = StartAndFind();
@@ -58,11 +58,11 @@ TEST_P(RealPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
     Display* d = x_->Get();
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(d, w, &a));
-    for (const TStep& s : GetParam().steps) {
-        if (s.action == TStep::Move)
+    for (const TPointerStep& s : GetParam().steps) {
+        if (s.action == TPointerStep::Move)
             XTestFakeMotionEvent(d, -1, a.x + s.x, a.y + s.y, 0);
         else
-            XTestFakeButtonEvent(d, s.button, s.action == TStep::Press, 0);
+            XTestFakeButtonEvent(d, s.button, s.action == TPointerStep::Press, 0);
     }
     XSync(d, False);
     const TBitmap expected = HeadlessAfter(GetParam().steps);
@@ -75,17 +75,19 @@ TEST_P(RealPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
 INSTANTIATE_TEST_SUITE_P(
     , RealPointer,
     ::testing::Values(
-        TJourney{"HoverWritesTheLabel", {OnSwatch(162, 10)}},
-        TJourney{"ManyMovesEndWhereThePointerStops",
-                 {OnSwatch(71, 1), OnSwatch(71, 2), OnSwatch(71, 3), OnSwatch(162, 2)}},
-        TJourney{"ClickPaintsTheBand", {OnSwatch(71, 4), kPress, kRelease}},
-        TJourney{"HeldButtonFollowsThePointerOutOfTheWindow",
-                 {OnSwatch(71, 4), kPress, {TStep::Move, -60, 80 + 7 * 15 + 7}, kRelease}},
-        TJourney{"FourBandsThenAGoldMultiplier",
-                 {{TStep::Move, 285, 42}, kPress, kRelease, OnSwatch(111, 10), kPress, kRelease}},
-        TJourney{"RightButtonClicksNothing",
-                 {OnSwatch(71, 4),
-                  {TStep::Press, 0, 0, 3},
-                  {TStep::Release, 0, 0, 3},
-                  OnSwatch(162, 2)}}),
+        TPointerJourney{"HoverWritesTheLabel", {OnSwatch(162, 10)}},
+        TPointerJourney{"ManyMovesEndWhereThePointerStops",
+                        {OnSwatch(71, 1), OnSwatch(71, 2), OnSwatch(71, 3), OnSwatch(162, 2)}},
+        TPointerJourney{"ClickPaintsTheBand", {OnSwatch(71, 4), kPress, kRelease}},
+        TPointerJourney{
+            "HeldButtonFollowsThePointerOutOfTheWindow",
+            {OnSwatch(71, 4), kPress, {TPointerStep::Move, -60, 80 + 7 * 15 + 7}, kRelease}},
+        TPointerJourney{
+            "FourBandsThenAGoldMultiplier",
+            {{TPointerStep::Move, 285, 42}, kPress, kRelease, OnSwatch(111, 10), kPress, kRelease}},
+        TPointerJourney{"RightButtonClicksNothing",
+                        {OnSwatch(71, 4),
+                         {TPointerStep::Press, 0, 0, 3},
+                         {TPointerStep::Release, 0, 0, 3},
+                         OnSwatch(162, 2)}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -20,17 +20,17 @@ TBitmap AsCaptured(const TBitmap& picture) {
     return Crop(picture, picture.Bounds());
 }
 
-struct TPlace {
+struct TWindowPlace {
     int x, y, width, height;
-    bool operator==(const TPlace&) const = default;
+    bool operator==(const TWindowPlace&) const = default;
 };
 
-void PrintTo(const TPlace& p, std::ostream* os) {
+void PrintTo(const TWindowPlace& p, std::ostream* os) {
     *os << p.width << "x" << p.height << "+" << p.x << "+" << p.y;
 }
 
 // Where the window asked to be and where it is (without a window manager, the same).
-std::pair<TPlace, TPlace> AskedAndActual(Display* d, Window w) {
+std::pair<TWindowPlace, TWindowPlace> AskedAndActual(Display* d, Window w) {
     XSizeHints hints{};
     long supplied = 0;
     XGetWMNormalHints(d, w, &hints, &supplied);
@@ -58,8 +58,8 @@ TEST_F(RealWindowAtDpi, At192DpiIsTwiceAsLargeAndShowsTheHeadlessPictureAtScaleT
     ASSERT_EQ(expected.Width(), 748);
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
     const auto [asked, actual] = AskedAndActual(x_->Get(), w);
-    EXPECT_EQ(asked, (TPlace{400, 216, 748, 560}));
-    EXPECT_EQ(actual, (TPlace{400, 216, 748, 560}));
+    EXPECT_EQ(asked, (TWindowPlace{400, 216, 748, 560}));
+    EXPECT_EQ(actual, (TWindowPlace{400, 216, 748, 560}));
 }
 
 // Device positions reach the form halved and rounded down, also left of the window while
@@ -111,8 +111,8 @@ TEST_P(RealWindowAtScaleOne, IsAsLargeAsEverAndShowsTheStartUpPicture) {
     const TBitmap expected = StartupPicture(0);
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
     const auto [asked, actual] = AskedAndActual(x_->Get(), w);
-    EXPECT_EQ(asked, (TPlace{200, 108, 374, 280}));
-    EXPECT_EQ(actual, (TPlace{200, 108, 374, 280}));
+    EXPECT_EQ(asked, (TWindowPlace{200, 108, 374, 280}));
+    EXPECT_EQ(actual, (TWindowPlace{200, 108, 374, 280}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindowAtScaleOne,
@@ -153,13 +153,13 @@ TEST_F(RealWindowAtDpi, ANewXftDpiWhileRunningRedrawsTheWindowAtTheNewScaleWithI
     two.Move(169, 237);
     const TBitmap expected = AsCaptured(two.Picture());
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, expected, kPatience), expected));
-    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 748, 560}));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TWindowPlace{200, 108, 748, 560}));
 
     x_->SetResources("Xft.dpi:\t96\n");
     EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, one.Picture(), kPatience), one.Picture()));
-    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 374, 280}));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TWindowPlace{200, 108, 374, 280}));
     x_->SetResources("Xft.dpi:\t110\n");
     XSync(d, False);
     EXPECT_TRUE(SamePicture(x_->Capture(w), one.Picture()));
-    EXPECT_EQ(AskedAndActual(d, w).second, (TPlace{200, 108, 374, 280}));
+    EXPECT_EQ(AskedAndActual(d, w).second, (TWindowPlace{200, 108, 374, 280}));
 }

@@ -33,13 +33,13 @@ class SentOnTheConnection : public RealWindow,
         screenHeight_ = 1024;
     }
     // Pointer events in logical client pixels, sent at the window's scale.
-    void Perform(const std::vector<TPointerEvent>& events, int scale) {
-        for (const TPointerEvent& e : events) {
-            if (e.kind == TPointerEvent::Move)
+    void Perform(const std::vector<TSentPointerEvent>& events, int scale) {
+        for (const TSentPointerEvent& e : events) {
+            if (e.kind == TSentPointerEvent::Move)
                 XTestFakeMotionEvent(x_->Get(), -1, origin_.x + e.x * scale,
                                      origin_.y + e.y * scale, 0);
             else
-                XTestFakeButtonEvent(x_->Get(), 1, e.kind == TPointerEvent::Press, 0);
+                XTestFakeButtonEvent(x_->Get(), 1, e.kind == TSentPointerEvent::Press, 0);
         }
     }
     // Exposes the mark and waits until the program has sent it; false if it never does.

@@ -40,17 +40,17 @@ std::vector<std::string> StartupMessages(Display* d, std::chrono::steady_clock::
     return messages;
 }
 
-struct TLaunch {
+struct TStartupLaunch {
     const char* name;
     std::optional<std::string> id;
     std::vector<std::string> messages;
 };
 
-void PrintTo(const TLaunch& l, std::ostream* os) {
+void PrintTo(const TStartupLaunch& l, std::ostream* os) {
     *os << l.name;
 }
 
-class RealStartup : public RealWindow, public ::testing::WithParamInterface<TLaunch> {};
+class RealStartup : public RealWindow, public ::testing::WithParamInterface<TStartupLaunch> {};
 
 TEST_P(RealStartup, TheWindowCarriesTheIdAndTheLauncherHearsTheEnd) {
     Display* listener = XOpenDisplay(xvfb_->Display().c_str());
@@ -75,12 +75,13 @@ TEST_P(RealStartup, TheWindowCarriesTheIdAndTheLauncherHearsTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RealStartup,
-    ::testing::Values(
-        TLaunch{"WithAnId",
-                "menu-1234-host-ohmerly-0_TIME42",
-                {"remove: ID=\"menu-1234-host-ohmerly-0_TIME42\""}},
-        TLaunch{"WithQuotesAndBackslashes", "a \"b\" \\c", {"remove: ID=\"a \\\"b\\\" \\\\c\""}},
-        TLaunch{"WithoutAnId", std::nullopt, {}}),
+    ::testing::Values(TStartupLaunch{"WithAnId",
+                                     "menu-1234-host-ohmerly-0_TIME42",
+                                     {"remove: ID=\"menu-1234-host-ohmerly-0_TIME42\""}},
+                      TStartupLaunch{"WithQuotesAndBackslashes",
+                                     "a \"b\" \\c",
+                                     {"remove: ID=\"a \\\"b\\\" \\\\c\""}},
+                      TStartupLaunch{"WithoutAnId", std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,9 +17,9 @@ using Log = std::vector<std::string>;
 
 // A list of swatches 15 pixels high, a push button, a store that is not in the tree and a
 // picture, in that order of creation; the store comes between the button and the picture.
-struct Fixture : TForm {
-    Fixture() : TForm(100, 80) {
-        Caption = "Fixture";
+struct TTreeFixture : TForm {
+    TTreeFixture() : TForm(100, 80) {
+        Caption = "TTreeFixture";
         OnDescribe = [this] {
             ++describes;
             list.Accessibility = {.Role = TRole::List, .Name = "Colours", .SelectedItem = selected};
@@ -95,14 +95,14 @@ void CollectFocused(const TAccessibleNode& node, std::vector<TNodeId>& focused) 
 }
 
 TEST(AccessibleTree, IsTheWindowWithItsControlsInTheTreeAndTheItemsOfItsList) {
-    Fixture f;
+    TTreeFixture f;
     f.SetActive(true);
     const TStates shown = States({TState::Visible, TState::Showing, TState::Sensitive});
     const TStates item = TStates(shown).Set(TState::Focusable);
     const TAccessibleNode expected{
         kWindow,
         TRole::Window,
-        "Fixture",
+        "TTreeFixture",
         {},
         TStates(item).Set(TState::Focused).Set(TState::Active),
         {0, 0, 100, 80},
@@ -131,7 +131,7 @@ TEST(AccessibleTree, IsTheWindowWithItsControlsInTheTreeAndTheItemsOfItsList) {
 }
 
 TEST(AccessibleTree, AHiddenControlStaysInTheTreeNeitherVisibleNorShowingNorItsItems) {
-    Fixture f;
+    TTreeFixture f;
     f.list.SetVisible(false);
     f.pressed = true;
     const TAccessibleNode tree = f.AccessibleTree();
@@ -149,36 +149,37 @@ TEST(AccessibleTree, AHiddenControlStaysInTheTreeNeitherVisibleNorShowingNorItsI
 TEST(AccessibleTree, OneNodeHoldsTheFocus) {
     const struct {
         const char* name;
-        std::function<void(Fixture&)> focus;
+        std::function<void(TTreeFixture&)> focus;
         TNodeId focused;
     } cases[] = {
-        {"nothing asked", [](Fixture&) {}, kWindow},
-        {"an item", [](Fixture& f) { f.FocusItem(f.list, 2); }, Item(2)},
-        {"the list itself", [](Fixture& f) { f.FocusItem(f.list, -1); }, kList},
+        {"nothing asked", [](TTreeFixture&) {}, kWindow},
+        {"an item", [](TTreeFixture& f) { f.FocusItem(f.list, 2); }, Item(2)},
+        {"the list itself", [](TTreeFixture& f) { f.FocusItem(f.list, -1); }, kList},
         {"back to the window",
-         [](Fixture& f) {
+         [](TTreeFixture& f) {
              f.FocusItem(f.list, 2);
              f.FocusWindow();
          },
          kWindow},
-        {"an item the list lacks", [](Fixture& f) { f.FocusItem(f.list, 3); }, kWindow},
+        {"an item the list lacks", [](TTreeFixture& f) { f.FocusItem(f.list, 3); }, kWindow},
         {"an item that went",
-         [](Fixture& f) {
+         [](TTreeFixture& f) {
              f.FocusItem(f.list, 2);
              f.colours.pop_back();
          },
          kWindow},
-        {"a control that takes no focus", [](Fixture& f) { f.FocusItem(f.button, -1); }, kWindow},
-        {"a control not in the tree", [](Fixture& f) { f.FocusItem(f.store, -1); }, kWindow},
+        {"a control that takes no focus", [](TTreeFixture& f) { f.FocusItem(f.button, -1); },
+         kWindow},
+        {"a control not in the tree", [](TTreeFixture& f) { f.FocusItem(f.store, -1); }, kWindow},
         {"an item of a hidden list",
-         [](Fixture& f) {
+         [](TTreeFixture& f) {
              f.FocusItem(f.list, 0);
              f.list.SetVisible(false);
          },
          kWindow},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        TTreeFixture f;
         c.focus(f);
         std::vector<TNodeId> focused;
         CollectFocused(f.AccessibleTree(), focused);
@@ -188,81 +189,81 @@ TEST(AccessibleTree, OneNodeHoldsTheFocus) {
 
 // What each change since the listener was attached is told as, after the next frame.
 TEST(AccessibleListener, IsToldEachChangeInTreeOrderWithTheFocusLast) {
-    const auto none = [](Fixture&) {};
+    const auto none = [](TTreeFixture&) {};
     const struct {
         const char* name;
-        std::function<void(Fixture&)> before; // before the listener is attached
-        std::function<void(Fixture&)> change;
+        std::function<void(TTreeFixture&)> before; // before the listener is attached
+        std::function<void(TTreeFixture&)> change;
         Log told;
     } cases[] = {
         {"nothing", none, none, {}},
         {"a name",
          none,
-         [](Fixture& f) { f.pictureName = "Brown Black"; },
+         [](TTreeFixture& f) { f.pictureName = "Brown Black"; },
          {"name 3,-1 Brown Red > Brown Black"}},
         {"a description",
          none,
-         [](Fixture& f) { f.pictureDescription = "fresh"; },
+         [](TTreeFixture& f) { f.pictureDescription = "fresh"; },
          {"description 3,-1  > fresh"}},
-        {"a check", none, [](Fixture& f) { f.pressed = true; }, {"states 1,-1 +Checked"}},
+        {"a check", none, [](TTreeFixture& f) { f.pressed = true; }, {"states 1,-1 +Checked"}},
         {"the selection",
          none,
-         [](Fixture& f) { f.selected = 0; },
+         [](TTreeFixture& f) { f.selected = 0; },
          {"states 0,0 +Selected", "states 0,1 -Selected"}},
-        {"activation", none, [](Fixture& f) { f.SetActive(true); }, {"states -1,-1 +Active"}},
+        {"activation", none, [](TTreeFixture& f) { f.SetActive(true); }, {"states -1,-1 +Active"}},
         {"a control hides",
          none,
-         [](Fixture& f) { f.picture.SetVisible(false); },
+         [](TTreeFixture& f) { f.picture.SetVisible(false); },
          {"states 3,-1 -Visible -Showing"}},
         {"a list hides with its items",
          none,
-         [](Fixture& f) { f.list.SetVisible(false); },
+         [](TTreeFixture& f) { f.list.SetVisible(false); },
          {"states 0,-1 -Visible -Showing", "states 0,0 -Visible -Showing",
           "states 0,1 -Visible -Showing", "states 0,2 -Visible -Showing"}},
         {"an item more",
          none,
-         [](Fixture& f) { f.colours.emplace_back("Gold", 3); },
+         [](TTreeFixture& f) { f.colours.emplace_back("Gold", 3); },
          {"children 0,-1"}},
         {"another colour in the same place",
          none,
-         [](Fixture& f) { f.colours[1].first = "Gold"; },
+         [](TTreeFixture& f) { f.colours[1].first = "Gold"; },
          {"name 0,1 Green > Gold"}},
         {"an item in another place, a new node",
          none,
-         [](Fixture& f) {
+         [](TTreeFixture& f) {
              f.colours[2] = {"Gold", 3};
          },
          {"children 0,-1"}},
         {"the focused item in another place",
-         [](Fixture& f) { f.FocusItem(f.list, 2); },
-         [](Fixture& f) {
+         [](TTreeFixture& f) { f.FocusItem(f.list, 2); },
+         [](TTreeFixture& f) {
              f.colours[2] = {"Gold", 3};
          },
          {"children 0,-1", "focus 0,2 > 0,2"}},
         {"the focus onto an item",
          none,
-         [](Fixture& f) { f.FocusItem(f.list, 1); },
+         [](TTreeFixture& f) { f.FocusItem(f.list, 1); },
          {"states -1,-1 -Focused", "states 0,1 +Focused", "focus -1,-1 > 0,1"}},
         {"fewer items, the focused one among them",
-         [](Fixture& f) { f.FocusItem(f.list, 2); },
-         [](Fixture& f) { f.colours.pop_back(); },
+         [](TTreeFixture& f) { f.FocusItem(f.list, 2); },
+         [](TTreeFixture& f) { f.colours.pop_back(); },
          {"states -1,-1 +Focused", "children 0,-1", "focus 0,2 > -1,-1"}},
         {"the focus and the selection within the list",
-         [](Fixture& f) { f.FocusItem(f.list, 1); },
-         [](Fixture& f) {
+         [](TTreeFixture& f) { f.FocusItem(f.list, 1); },
+         [](TTreeFixture& f) {
              f.FocusItem(f.list, 0);
              f.selected = 0;
          },
          {"states 0,0 +Focused +Selected", "states 0,1 -Focused -Selected", "focus 0,1 > 0,0"}},
         {"a control hides with the focus on its item",
-         [](Fixture& f) { f.FocusItem(f.list, 0); },
-         [](Fixture& f) { f.list.SetVisible(false); },
+         [](TTreeFixture& f) { f.FocusItem(f.list, 0); },
+         [](TTreeFixture& f) { f.list.SetVisible(false); },
          {"states -1,-1 +Focused", "states 0,-1 -Visible -Showing",
           "states 0,0 -Visible -Showing -Focused", "states 0,1 -Visible -Showing",
           "states 0,2 -Visible -Showing", "focus 0,0 > -1,-1"}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        TTreeFixture f;
         c.before(f);
         TRecorder recorder;
         f.AddListener(recorder);
@@ -279,7 +280,7 @@ TEST(AccessibleListener, IsToldEachChangeInTreeOrderWithTheFocusLast) {
 // While no listener is attached, a frame reads nothing; each attached one is told, and a
 // detached one no more.
 TEST(AccessibleListener, OnlyAttachedListenersCostAnythingAndAreTold) {
-    Fixture f;
+    TTreeFixture f;
     f.TakeFrame();
     f.pictureName = "Red";
     f.TakeFrame();
@@ -309,26 +310,29 @@ TEST(AccessibleAction, RunsTheClickOrTheItemActionOfANodeThatOffersOne) {
     const struct {
         const char* name;
         TNodeId node;
-        std::function<void(Fixture&)> before;
+        std::function<void(TTreeFixture&)> before;
         Log log;
     } cases[] = {
-        {"a button", kButton, [](Fixture&) {}, {"click button"}},
-        {"an item", Item(2), [](Fixture&) {}, {"item 2"}},
+        {"a button", kButton, [](TTreeFixture&) {}, {"click button"}},
+        {"an item", Item(2), [](TTreeFixture&) {}, {"item 2"}},
         {"an item described since",
          Item(3),
-         [](Fixture& f) { f.colours.emplace_back("Gold", 3); },
+         [](TTreeFixture& f) { f.colours.emplace_back("Gold", 3); },
          {"item 3"}},
-        {"an item the list lacks", Item(3), [](Fixture&) {}, {}},
-        {"the list itself", kList, [](Fixture&) {}, {}},
-        {"the window", kWindow, [](Fixture&) {}, {}},
-        {"a control that is not clickable", kPicture, [](Fixture&) {}, {}},
-        {"a control not in the tree", kStore, [](Fixture&) {}, {}},
-        {"a control the form lacks", {4, -1}, [](Fixture&) {}, {}},
-        {"a hidden button", kButton, [](Fixture& f) { f.button.SetVisible(false); }, {}},
-        {"an item of a hidden list", Item(0), [](Fixture& f) { f.list.SetVisible(false); }, {}},
+        {"an item the list lacks", Item(3), [](TTreeFixture&) {}, {}},
+        {"the list itself", kList, [](TTreeFixture&) {}, {}},
+        {"the window", kWindow, [](TTreeFixture&) {}, {}},
+        {"a control that is not clickable", kPicture, [](TTreeFixture&) {}, {}},
+        {"a control not in the tree", kStore, [](TTreeFixture&) {}, {}},
+        {"a control the form lacks", {4, -1}, [](TTreeFixture&) {}, {}},
+        {"a hidden button", kButton, [](TTreeFixture& f) { f.button.SetVisible(false); }, {}},
+        {"an item of a hidden list",
+         Item(0),
+         [](TTreeFixture& f) { f.list.SetVisible(false); },
+         {}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        TTreeFixture f;
         c.before(f);
         f.DoAction(c.node);
         EXPECT_EQ(f.log, c.log) << c.name;

@@ -10,8 +10,8 @@
 
 namespace {
 
-struct Fixture : TForm {
-    Fixture() : TForm(100, 80) {
+struct TFarPointerFixture : TForm {
+    TFarPointerFixture() : TForm(100, 80) {
         control.OnMouseMove = [this](int x, int y) { moves.emplace_back(x, y); };
     }
     TImage control{*this, 30, 20, 10, 10};
@@ -20,7 +20,7 @@ struct Fixture : TForm {
 
 // Positions in the control's own pixels saturate instead of overflowing.
 TEST(FarPointer, CapturedControlGetsItsOwnPositionsSaturated) {
-    Fixture f;
+    TFarPointerFixture f;
     f.MouseDown(35, 25);
     const std::pair<int, int> cases[][2] = {
         // client position                  position in the control's own pixels

@@ -14,8 +14,8 @@ namespace {
 // Two overlapping controls with handlers, one without, and a hidden one on top of all.
 //   a: (10,10)-(40,40)   b: (30,30)-(60,60), over a   mute: (70,10)-(90,30)
 //   hidden: (0,0)-(100,100), created last but not visible
-struct Fixture : TForm {
-    Fixture() : TForm(100, 80) {
+struct TFormFixture : TForm {
+    TFormFixture() : TForm(100, 80) {
         OnMouseMove = [this](int x, int y) { Log("form", x, y); };
         for (auto [image, name] : {std::pair{&a, "a"}, {&b, "b"}, {&hidden, "hidden"}}) {
             image->OnMouseMove = [this, name = name](int x, int y) { Log(name, x, y); };
@@ -37,7 +37,7 @@ struct Fixture : TForm {
 using Log = std::vector<std::string>;
 
 TEST(FormRouting, MovesReachTheTopmostVisibleControlElseTheForm) {
-    Fixture f;
+    TFormFixture f;
     f.MouseMove(15, 12); // a only
     f.MouseMove(35, 35); // a and b overlap: b was created later
     f.MouseMove(59, 59); // b's last pixel
@@ -48,7 +48,7 @@ TEST(FormRouting, MovesReachTheTopmostVisibleControlElseTheForm) {
 }
 
 TEST(FormRouting, OutsideTheClientAreaOnlyACaptureGetsAnything) {
-    Fixture f;
+    TFormFixture f;
     for (auto [x, y] : {std::pair{-1, 10}, {100, 10}, {10, -1}, {10, 80}}) {
         f.MouseMove(x, y);
         f.MouseDown(x, y); // no capture starts out there
@@ -59,7 +59,7 @@ TEST(FormRouting, OutsideTheClientAreaOnlyACaptureGetsAnything) {
 }
 
 TEST(FormRouting, PressAndReleaseInsideIsOneClick) {
-    Fixture f;
+    TFormFixture f;
     f.MouseDown(15, 15);
     f.MouseMove(20, 20);
     f.MouseUp(25, 25);
@@ -68,7 +68,7 @@ TEST(FormRouting, PressAndReleaseInsideIsOneClick) {
 }
 
 TEST(FormRouting, CapturedControlGetsMovesOutsideInItsOwnCoordinatesAndNoClick) {
-    Fixture f;
+    TFormFixture f;
     f.MouseDown(15, 15);
     f.MouseMove(45, 45); // over b, but a holds the capture
     f.MouseMove(0, -20); // above the window
@@ -79,14 +79,14 @@ TEST(FormRouting, CapturedControlGetsMovesOutsideInItsOwnCoordinatesAndNoClick) 
 }
 
 TEST(FormRouting, ReleaseOverAnotherControlClicksNeither) {
-    Fixture f;
+    TFormFixture f;
     f.MouseDown(15, 15);
     f.MouseUp(50, 50);
     EXPECT_EQ(f.log, Log{});
 }
 
 TEST(FormRouting, PressOnBareFormCapturesTheForm) {
-    Fixture f;
+    TFormFixture f;
     f.MouseDown(5, 70);
     f.MouseMove(15, 15); // over a, but the form holds the capture
     f.MouseUp(15, 15);
@@ -94,7 +94,7 @@ TEST(FormRouting, PressOnBareFormCapturesTheForm) {
 }
 
 TEST(FormRouting, PressOnControlWithoutHandlersSwallowsItsMoves) {
-    Fixture f;
+    TFormFixture f;
     f.MouseDown(75, 15);
     f.MouseMove(15, 15);
     f.MouseUp(75, 15);
@@ -102,7 +102,7 @@ TEST(FormRouting, PressOnControlWithoutHandlersSwallowsItsMoves) {
 }
 
 TEST(FormRouting, HiddenControlsGetNothingAndShownOnesGetEverything) {
-    Fixture f;
+    TFormFixture f;
     f.MouseMove(95, 75);
     f.hidden.SetVisible(true);
     f.MouseDown(95, 75);
@@ -113,7 +113,7 @@ TEST(FormRouting, HiddenControlsGetNothingAndShownOnesGetEverything) {
 }
 
 TEST(FormCompose, FirstUpdateIsTheWholeClientThenOnlyWhatChanged) {
-    Fixture f;
+    TFormFixture f;
     f.a.SetPicture(TBitmap(30, 30, clRed));
     EXPECT_EQ(f.ComposeChanges(), std::vector<TRect>{f.Client().Bounds()});
     EXPECT_EQ(f.Client().Pixel(10, 10), clRed);
@@ -130,7 +130,7 @@ TEST(FormCompose, FirstUpdateIsTheWholeClientThenOnlyWhatChanged) {
 }
 
 TEST(FormCompose, PicturesAreClippedToTheirControlAndHidingRevealsWhatLiesBelow) {
-    Fixture f;
+    TFormFixture f;
     f.a.SetPicture(TBitmap(50, 50, clRed)); // larger than a: clipped to 30 x 30
     f.b.SetPicture(TBitmap(5, 5, clNavy));  // smaller than b: the rest shows what lies below
     f.ComposeChanges();
@@ -145,7 +145,7 @@ TEST(FormCompose, PicturesAreClippedToTheirControlAndHidingRevealsWhatLiesBelow)
 }
 
 TEST(FormCompose, OverlappingChangesAreMergedIntoOneRectangle) {
-    Fixture f;
+    TFormFixture f;
     f.ComposeChanges();
     f.a.SetPicture(TBitmap(30, 30, clRed));
     f.mute.SetPicture(TBitmap(20, 20, clRed));
@@ -159,16 +159,16 @@ TEST(FormCompose, OverlappingChangesAreMergedIntoOneRectangle) {
 TEST(FormCompose, SendsOnlyTheBoundingBoxOfPixelsThatDiffer) {
     const struct {
         const char* name;
-        void (*draw)(Fixture&);
+        void (*draw)(TFormFixture&);
         std::vector<TRect> sent;
     } cases[] = {
         {"the same colour again",
-         [](Fixture& f) {
+         [](TFormFixture& f) {
              f.a.Canvas().FillRect({0, 0, 30, 30});
          },
          {}},
         {"two pixels far apart in one region",
-         [](Fixture& f) {
+         [](TFormFixture& f) {
              TCanvas& c = f.a.Canvas();
              c.Brush.Color = clNavy;
              c.FillRect({3, 4, 4, 5});
@@ -179,23 +179,25 @@ TEST(FormCompose, SendsOnlyTheBoundingBoxOfPixelsThatDiffer) {
          },
          {{13, 14, 31, 36}}},
         {"a frame whose inside stays",
-         [](Fixture& f) { f.a.Canvas().Rectangle(2, 2, 8, 6); },
+         [](TFormFixture& f) { f.a.Canvas().Rectangle(2, 2, 8, 6); },
          {{12, 12, 18, 16}}},
         {"a marker over the controls",
-         [](Fixture& f) {
+         [](TFormFixture& f) {
              f.ShowFocusMarker({12, 12, 20, 19});
          },
          {{12, 12, 20, 19}}},
         {"a marker shown and hidden again",
-         [](Fixture& f) {
+         [](TFormFixture& f) {
              f.ShowFocusMarker({12, 12, 20, 19});
              f.HideFocusMarker();
          },
          {}},
-        {"a hidden control as white as the form", [](Fixture& f) { f.a.SetVisible(false); }, {}},
+        {"a hidden control as white as the form",
+         [](TFormFixture& f) { f.a.SetVisible(false); },
+         {}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        TFormFixture f;
         f.a.Canvas();
         f.ComposeChanges();
         c.draw(f);
@@ -217,7 +219,7 @@ TEST(FormCompose, SendsOnlyTheBoundingBoxOfPixelsThatDiffer) {
 }
 
 TEST(FormCompose, FocusMarkerIsDrawnOverTheControlsOnlyWhenComposed) {
-    Fixture f;
+    TFormFixture f;
     f.a.SetPicture(TBitmap(30, 30, clRed));
     f.ComposeChanges();
     const TBitmap before = f.Client();
@@ -241,7 +243,7 @@ TEST(FormCompose, FocusMarkerIsDrawnOverTheControlsOnlyWhenComposed) {
 }
 
 TEST(FormCompose, MovingTheFocusMarkerRecomposesWhereItWasAndWhereItIs) {
-    Fixture f;
+    TFormFixture f;
     f.ComposeChanges();
     f.ShowFocusMarker({12, 12, 20, 19});
     f.ComposeChanges();
@@ -274,7 +276,7 @@ TEST(FormCompose, InkWithinIsWhereTheClientDiffersFromTheFormColour) {
     };
     for (int s : {1, 2}) {
         TScreenScale screen(s);
-        Fixture f;
+        TFormFixture f;
         f.Color = clGrey;
         f.a.SetPicture(TBitmap(30, 30, clRed));
         TBitmap dot(30, 30, clGrey);
@@ -299,7 +301,7 @@ TEST(FormCompose, InkWithinIsWhereTheClientDiffersFromTheFormColour) {
 // drawn on before it is ever composed.
 TEST(FormCompose, PicturesAtScaleOneShowEnlargedWhenTheyAreFirstNeeded) {
     TScreenScale screen(2);
-    Fixture f;
+    TFormFixture f;
     TBitmap dotted(30, 30, clRed);
     dotted.SetPixel(3, 4, clNavy);
     f.hidden.SetPicture(dotted);
@@ -321,7 +323,7 @@ TEST(FormCompose, PicturesAtScaleOneShowEnlargedWhenTheyAreFirstNeeded) {
 }
 
 TEST(FormKeys, KeysReachTheFormsHandlerWithTheirShiftState) {
-    Fixture f;
+    TFormFixture f;
     std::vector<std::pair<TKey, TShift>> got;
     f.KeyDown(TKey::Left, TShift::Plain); // no handler yet: nothing happens
     f.OnKeyDown = [&](TKey key, TShift shift) { got.emplace_back(key, shift); };
@@ -332,7 +334,7 @@ TEST(FormKeys, KeysReachTheFormsHandlerWithTheirShiftState) {
 }
 
 TEST(FormFrame, CopiedTextIsTakenOnceAndTheLastCopyWins) {
-    Fixture f;
+    TFormFixture f;
     f.TakeFrame();
     EXPECT_EQ(f.TakeFrame().Copied, std::nullopt);
     f.CopyToClipboard("first");
@@ -344,7 +346,7 @@ TEST(FormFrame, CopiedTextIsTakenOnceAndTheLastCopyWins) {
 // Whatever handler asks for them, the host learns of a copy and a close from the frame
 // that follows the input, with the pixels the same handler drew.
 TEST(FormFrame, AClickThatCopiesAndClosesHandsAllThreeBackInOneFrame) {
-    Fixture f;
+    TFormFixture f;
     f.TakeFrame();
     f.a.OnClick = [&] {
         f.a.Canvas().FillRect({0, 0, 5, 5});
@@ -371,28 +373,28 @@ TEST(FormFrame, AClickThatCopiesAndClosesHandsAllThreeBackInOneFrame) {
 // the same changes in device pixels and shows the 1x client as s x s blocks, with the
 // pointer still routed in logical pixels.
 TEST(FormCompose, AtScaleEveryStepIsTheUnscaledOneInDevicePixels) {
-    const std::vector<void (*)(Fixture&)> steps = {
-        [](Fixture& f) { f.a.SetPicture(TBitmap(50, 50, clRed)); },
-        [](Fixture& f) { f.b.SetPicture(TBitmap(5, 5, clNavy)); },
-        [](Fixture& f) {
+    const std::vector<void (*)(TFormFixture&)> steps = {
+        [](TFormFixture& f) { f.a.SetPicture(TBitmap(50, 50, clRed)); },
+        [](TFormFixture& f) { f.b.SetPicture(TBitmap(5, 5, clNavy)); },
+        [](TFormFixture& f) {
             f.b.Canvas().Brush.Color = clNavy;
             f.b.Canvas().Rectangle(2, 3, 9, 7);
         },
-        [](Fixture& f) { f.b.SetVisible(false); },
-        [](Fixture& f) { f.mute.SetPicture(f.a.Picture()); }, // at the form's scale already
-        [](Fixture& f) { f.b.SetVisible(true); },
-        [](Fixture& f) {
+        [](TFormFixture& f) { f.b.SetVisible(false); },
+        [](TFormFixture& f) { f.mute.SetPicture(f.a.Picture()); }, // at the form's scale already
+        [](TFormFixture& f) { f.b.SetVisible(true); },
+        [](TFormFixture& f) {
             f.ShowFocusMarker({12, 12, 20, 19});
         },
-        [](Fixture& f) {
+        [](TFormFixture& f) {
             f.ShowFocusMarker({95, 75, 105, 85});
         },
-        [](Fixture& f) { f.HideFocusMarker(); },
+        [](TFormFixture& f) { f.HideFocusMarker(); },
     };
     for (int s : {2, 3}) {
-        Fixture unscaled;
+        TFormFixture unscaled;
         TScreenScale screen(s);
-        Fixture scaled;
+        TFormFixture scaled;
         ASSERT_EQ(scaled.Scale(), s);
         EXPECT_EQ(scaled.ClientWidth(), 100);
         EXPECT_EQ(scaled.Client().Width(), 100 * s);

@@ -1,6 +1,6 @@
 // Which key presses the program hears, and as what, from the key symbols that X and
 // xkbcommon share.
-#include "gui/keystroke.h"
+#include "gui/hosts/keystroke.h"
 
 #include <gtest/gtest.h>
 

@@ -12,17 +12,17 @@ namespace {
 
 constexpr TColor kBackground = RGB(200, 230, 255); // what lies under the text cell
 
-struct TextCase {
+struct TDrawnTextCase {
     const char* name;
     std::string font;
     int size;
     std::string text;
 };
-void PrintTo(const TextCase& c, std::ostream* os) {
+void PrintTo(const TDrawnTextCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const TextCase kTexts[] = {
+const TDrawnTextCase kTexts[] = {
     {"ResultLine", "MS Sans Serif", 8, "162K Ohm   \xB1 1%"},
     {"DivisionLabel", "MS Sans Serif", 8, "\xF7 100"},
     {"Banner", "Arial", 18, "Brenlow"},
@@ -33,12 +33,12 @@ const TextCase kTexts[] = {
     {"ControlAndUndefinedBytes", "DejaVu Sans", 8, std::string("\x01\x81\x8D\x8F\x90\x9D\x00", 7)},
 };
 
-class TextCell : public ::testing::TestWithParam<TextCase> {};
+class TextCell : public ::testing::TestWithParam<TDrawnTextCase> {};
 
 // The cell is filled with the brush, as wide as TextWidth and as high as TextHeight, and
 // nothing outside it changes, whatever the glyphs' overhangs.
 TEST_P(TextCell, IsTheMeasuredRectangleAndNothingElse) {
-    const TextCase& c = GetParam();
+    const TDrawnTextCase& c = GetParam();
     TBitmap b(300, 60, kBackground);
     TCanvas canvas(b);
     canvas.Font.Name = c.font;
@@ -67,7 +67,7 @@ bool BlocksAreUniform(const TBitmap& b, const TRect& r, int s) {
 // At scale s the cell is the logical cell as s x s blocks, its size the text's measured at
 // s times the font's pixels, over s; the glyphs are rasterised at that size, not enlarged.
 TEST_P(TextCell, AtScaleIsTheLogicalCellInDevicePixels) {
-    const TextCase& c = GetParam();
+    const TDrawnTextCase& c = GetParam();
     TBitmap one(1, 1);
     TCanvas unscaled(one);
     unscaled.Font.Name = c.font;

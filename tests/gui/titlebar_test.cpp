@@ -1,7 +1,7 @@
 // The title bar a window draws where the window system draws none: where its buttons are,
 // what presses and releases on it ask for, and how it looks active, inactive, under the
 // pointer, held and maximised, at scale 1 and 2.
-#include "gui/titlebar.h"
+#include "gui/hosts/titlebar.h"
 
 #include <gtest/gtest.h>
 

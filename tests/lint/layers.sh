@@ -12,9 +12,9 @@ fi
 
 # folder | its own tests | the header it exports | the system headers only it includes
 layers=(
-    "gui/x11|tests/x11|x11host.h|X11/"
-    "gui/wayland|tests/wayland|waylandhost.h|wayland-"
-    "gui/wayland|tests/wayland|waylandhost.h|xkbcommon/"
+    "gui/x11|tests/x11|host.h|X11/"
+    "gui/wayland|tests/wayland|host.h|wayland-"
+    "gui/wayland|tests/wayland|host.h|xkbcommon/"
     "gui/a11y|tests/a11y|loader.h|systemd/"
 )
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct TextCase {
+struct TFormatCase {
     double value;
     std::string text;
 };
 
 TEST(FormatResistance, ScalesTrimsAndCuts) {
-    const TextCase cases[] = {
+    const TFormatCase cases[] = {
         {162000, "162K"},
         {1000, "1K"},
         {999, "999"},
@@ -39,7 +39,7 @@ TEST(FormatResistance, ScalesTrimsAndCuts) {
         {99999500000000, "100000G"},
         {12345678900000000.0, "12345679G"},
     };
-    for (const TextCase& c : cases)
+    for (const TFormatCase& c : cases)
         EXPECT_EQ(FormatResistance(c.value), c.text) << c.value;
 }
 
@@ -71,7 +71,7 @@ TEST(FormatResistance, HugeValuesKeepEveryDigit) {
 }
 
 TEST(FloatToFixed, FourDecimalsInAtLeastSevenCharacters) {
-    const TextCase cases[] = {
+    const TFormatCase cases[] = {
         {0, " 0.0000"},
         {0.12345, " 0.1235"},
         {0.1, " 0.1000"},
@@ -83,7 +83,7 @@ TEST(FloatToFixed, FourDecimalsInAtLeastSevenCharacters) {
         {0.03125, " 0.0312"}, // exactly halfway: to the even digit, as printf rounds
         {0.09375, " 0.0938"},
     };
-    for (const TextCase& c : cases)
+    for (const TFormatCase& c : cases)
         EXPECT_EQ(FloatToFixed(c.value), c.text) << c.value;
 }
 

@@ -14,35 +14,35 @@ inline void PrintTo(const TRect& r, std::ostream* os) {
     *os << "(" << r.Left << "," << r.Top << ")-(" << r.Right << "," << r.Bottom << ")";
 }
 
-struct TPointerEvent {
+struct TSentPointerEvent {
     enum TKind { Move, Press, Release } kind;
     int x = 0, y = 0; // client pixels; a press or release is where the last move went
 };
 
 // The middle of swatch `row` of the chart whose left edge is at `chartLeft`: 71 for the
 // first digit, 131 for the multiplier, 162 for the tolerance.
-inline TPointerEvent Swatch(int chartLeft, int row) {
-    return {TPointerEvent::Move, chartLeft + 7, 80 + row * 15 + 7};
+inline TSentPointerEvent Swatch(int chartLeft, int row) {
+    return {TSentPointerEvent::Move, chartLeft + 7, 80 + row * 15 + 7};
 }
 
-inline TPointerEvent Press(TPointerEvent at) {
-    at.kind = TPointerEvent::Press;
+inline TSentPointerEvent Press(TSentPointerEvent at) {
+    at.kind = TSentPointerEvent::Press;
     return at;
 }
-inline TPointerEvent Release(TPointerEvent at) {
-    at.kind = TPointerEvent::Release;
+inline TSentPointerEvent Release(TSentPointerEvent at) {
+    at.kind = TSentPointerEvent::Release;
     return at;
 }
 
 struct TSentJourney {
     const char* name;
-    std::vector<TPointerEvent> before; // brings the window to where the step starts
-    std::vector<TPointerEvent> step;
+    std::vector<TSentPointerEvent> before; // brings the window to where the step starts
+    std::vector<TSentPointerEvent> step;
     std::vector<TImage TfmRes::*> redrawn; // the controls whose pixels the step changes
 };
 
 inline const std::vector<TSentJourney>& SentJourneys() {
-    using E = TPointerEvent;
+    using E = TSentPointerEvent;
     const E yellow = Swatch(71, 4);
     static const std::vector<TSentJourney> journeys{
         {"BareWindowAfterBareWindow", {{E::Move, 5, 5}}, {{E::Move, 6, 270}}, {}},
@@ -69,18 +69,18 @@ inline void PrintTo(const TSentJourney& j, std::ostream* os) {
 }
 
 // Plays the events on the window; the rectangles sent for them, in order.
-inline std::vector<TRect> Play(THeadlessWindow& w, const std::vector<TPointerEvent>& events) {
+inline std::vector<TRect> Play(THeadlessWindow& w, const std::vector<TSentPointerEvent>& events) {
     std::vector<TRect> sent;
-    for (const TPointerEvent& e : events) {
+    for (const TSentPointerEvent& e : events) {
         std::vector<TRect> rects;
         switch (e.kind) {
-        case TPointerEvent::Move:
+        case TSentPointerEvent::Move:
             rects = w.Move(e.x, e.y);
             break;
-        case TPointerEvent::Press:
+        case TSentPointerEvent::Press:
             rects = w.Press(e.x, e.y);
             break;
-        case TPointerEvent::Release:
+        case TSentPointerEvent::Release:
             rects = w.Release(e.x, e.y);
             break;
         }

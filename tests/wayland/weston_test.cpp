@@ -1,7 +1,7 @@
 // The real window on weston, which draws no frames for its clients: the window draws its
 // own title bar, inactive (headless weston never activates a window), above the client
 // area that shows the headless window's start-up picture unchanged.
-#include "gui/titlebar.h"
+#include "gui/hosts/titlebar.h"
 #include "tests/support/wayland/weston.h"
 #include "tests/wayland/realwaylandwindow.h"
 

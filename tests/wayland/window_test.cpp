@@ -43,11 +43,11 @@ TEST_P(RealWaylandPointer, LeavesTheWindowAsTheHeadlessOneAfterTheSameJourney) {
     THeadlessWindow expected = HeadlessAt(scale);
     for (const auto* events : {&journey.before, &journey.step}) {
         Play(expected, *events);
-        for (const TPointerEvent& e : *events) {
+        for (const TSentPointerEvent& e : *events) {
             MoveTo(*place, e.x, e.y);
-            if (e.kind == TPointerEvent::Press)
+            if (e.kind == TSentPointerEvent::Press)
                 pointer_->Press(kLeftButton);
-            if (e.kind == TPointerEvent::Release)
+            if (e.kind == TSentPointerEvent::Release)
                 pointer_->Release(kLeftButton);
         }
     }

@@ -1,7 +1,7 @@
 // The window's picture as the Wayland host sends it, without a compositor: our title bar
 // across the top, the form's client area below it pixel for pixel, white beyond both, and
 // every pixel opaque in XRGB8888.
-#include "gui/titlebar.h"
+#include "gui/hosts/titlebar.h"
 #include "gui/wayland/windowpicture.h"
 #include "tests/support/headlesswindow.h"
 
@@ -20,7 +20,7 @@ struct TDrawn {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-TDrawn Draw(const TWindowPicture& picture, const TRect& r) {
+TDrawn Draw(const TWaylandWindowPicture& picture, const TRect& r) {
     TDrawn d{std::vector<std::uint32_t>(static_cast<std::size_t>(picture.Width) * picture.Height,
                                         0x12345678),
              picture.Width, picture.Height};
@@ -35,7 +35,7 @@ TEST(WindowPicture, TheClientSitsBelowTheBarPixelForPixelWithWhiteBeyond) {
         TTitleBar bar("Ohmerly");
         bar.Resize(400, scale);
         const int width = 400 * scale, height = client.Height() + bar.Picture().Height() + 6;
-        const TWindowPicture picture{&bar.Picture(), client, width, height};
+        const TWaylandWindowPicture picture{&bar.Picture(), client, width, height};
         ASSERT_EQ(picture.ClientTop(), TTitleBar::kHeight * scale);
         const TDrawn d = Draw(picture, {0, 0, width, height});
         for (int y = 0; y < height; ++y)
@@ -52,7 +52,7 @@ TEST(WindowPicture, TheClientSitsBelowTheBarPixelForPixelWithWhiteBeyond) {
 
 TEST(WindowPicture, WritesOnlyTheRectangleAskedForAndOnlyInsideTheWindow) {
     const TBitmap client(20, 10, RGB(1, 2, 3));
-    const TWindowPicture picture{nullptr, client, 30, 12};
+    const TWaylandWindowPicture picture{nullptr, client, 30, 12};
     EXPECT_EQ(picture.ClientTop(), 0);
     const TDrawn d = Draw(picture, {15, 8, 40, 20});
     for (int y = 0; y < 12; ++y)

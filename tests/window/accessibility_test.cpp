@@ -50,7 +50,7 @@ template <class TNode> TNode* Find(TNode& node, TNodeId id) {
 }
 
 // What a person or a reader does.
-struct TStep {
+struct TReaderStep {
     enum { Move, Press, Release, Click, Key, Act } Action;
     int X = 0, Y = 0; // logical client pixels, for the pointer
     TKey K = TKey::Escape;
@@ -58,39 +58,39 @@ struct TStep {
     const char* Item = nullptr; // or on its item of this name
 };
 
-TStep Move(int x, int y) {
-    return {TStep::Move, x, y};
+TReaderStep Move(int x, int y) {
+    return {TReaderStep::Move, x, y};
 }
-TStep Press(int x, int y) {
-    return {TStep::Press, x, y};
+TReaderStep Press(int x, int y) {
+    return {TReaderStep::Press, x, y};
 }
-TStep Release(int x, int y) {
-    return {TStep::Release, x, y};
+TReaderStep Release(int x, int y) {
+    return {TReaderStep::Release, x, y};
 }
-TStep Click(int x, int y) {
-    return {TStep::Click, x, y};
+TReaderStep Click(int x, int y) {
+    return {TReaderStep::Click, x, y};
 }
-TStep Key(TKey k) {
-    return {TStep::Key, 0, 0, k};
+TReaderStep Key(TKey k) {
+    return {TReaderStep::Key, 0, 0, k};
 }
-TStep Act(TControl control, const char* item = nullptr) {
-    return {TStep::Act, 0, 0, TKey::Escape, control, item};
+TReaderStep Act(TControl control, const char* item = nullptr) {
+    return {TReaderStep::Act, 0, 0, TKey::Escape, control, item};
 }
 // The middle of row `row` of the chart under band `position`, by the charts' left edges.
-TStep OnSwatch(int position, int row) {
+TReaderStep OnSwatch(int position, int row) {
     constexpr int kChartLeft[] = {71, 91, 111, 131, 162};
     return Move(kChartLeft[position - 1] + 7, 80 + row * ChartRowHeight + 7);
 }
-TStep ClickSwatch(int position, int row) {
-    TStep s = OnSwatch(position, row);
-    s.Action = TStep::Click;
+TReaderStep ClickSwatch(int position, int row) {
+    TReaderStep s = OnSwatch(position, row);
+    s.Action = TReaderStep::Click;
     return s;
 }
 // The middles of the two buttons.
-const TStep kFourBands = Click(285, 42), kFiveBands = Click(285, 74);
+const TReaderStep kFourBands = Click(285, 42), kFiveBands = Click(285, 74);
 
 // The node a reader acts on: the control, or its item of that name.
-TNodeId Target(TfmRes& fm, const TStep& s) {
+TNodeId Target(TfmRes& fm, const TReaderStep& s) {
     const TNodeId control = IdOf(s.Control);
     if (!s.Item)
         return control;
@@ -102,24 +102,24 @@ TNodeId Target(TfmRes& fm, const TStep& s) {
     return control;
 }
 
-void Do(Window& w, const TStep& s) {
+void Do(Window& w, const TReaderStep& s) {
     switch (s.Action) {
-    case TStep::Move:
+    case TReaderStep::Move:
         w.Move(s.X, s.Y);
         break;
-    case TStep::Press:
+    case TReaderStep::Press:
         w.Press(s.X, s.Y);
         break;
-    case TStep::Release:
+    case TReaderStep::Release:
         w.Release(s.X, s.Y);
         break;
-    case TStep::Click:
+    case TReaderStep::Click:
         w.Click(s.X, s.Y);
         break;
-    case TStep::Key:
+    case TReaderStep::Key:
         w.Key(s.K);
         break;
-    case TStep::Act:
+    case TReaderStep::Act:
         w.fm.DoAction(Target(w.fm, s));
         w.fm.TakeFrame(); // as a host does after the reader's call
         break;
@@ -366,17 +366,17 @@ void ExpectTreeAsShown(Window& w, const TAccessibleNode& tree) {
     EXPECT_EQ(Find(tree, IdOf(&TfmRes::Image11)) != nullptr, !AllWhite(w.Shown(fm.Image11)));
 }
 
-struct TJourney {
+struct TReaderJourney {
     const char* name;
-    std::vector<TStep> steps;
+    std::vector<TReaderStep> steps;
     int paramCount = 0;
 };
 
-void PrintTo(const TJourney& j, std::ostream* os) {
+void PrintTo(const TReaderJourney& j, std::ostream* os) {
     *os << j.name;
 }
 
-const TJourney kJourneys[] = {
+const TReaderJourney kJourneys[] = {
     {"ThePointerHoversAndPaints",
      {OnSwatch(1, 4), ClickSwatch(1, 4), OnSwatch(4, 6), OnSwatch(3, 3), Move(5, 5),
       ClickSwatch(5, 10), OnSwatch(2, 10), ClickSwatch(4, 11)}},
@@ -400,13 +400,13 @@ const TJourney kJourneys[] = {
     {"WithoutTheBanner", {ClickSwatch(1, 7), Key(TKey::End)}, 1},
 };
 
-class TreeJourney : public ::testing::TestWithParam<TJourney> {};
+class TreeJourney : public ::testing::TestWithParam<TReaderJourney> {};
 
 TEST_P(TreeJourney, EveryStepReadsAsItShows) {
     Window w(GetParam().paramCount);
     TMirror mirror(w.fm);
     w.fm.AddListener(mirror);
-    const std::vector<TStep>& steps = GetParam().steps;
+    const std::vector<TReaderStep>& steps = GetParam().steps;
     for (std::size_t i = 0; i <= steps.size(); ++i) {
         if (i > 0)
             Do(w, steps[i - 1]);
@@ -497,8 +497,8 @@ TEST(Tree, EverySwatchIsDescribedAsItsHoverLabelWritesIt) {
 TEST(Tree, AnActionOnASwatchIsTheFocusShownOnItThenSpace) {
     const struct {
         const char* name;
-        std::vector<TStep> acting;
-        std::vector<TStep> pointerAndKeys;
+        std::vector<TReaderStep> acting;
+        std::vector<TReaderStep> pointerAndKeys;
     } cases[] = {
         {"a digit",
          {Act(&TfmRes::Image3, "Red")},
@@ -517,9 +517,9 @@ TEST(Tree, AnActionOnASwatchIsTheFocusShownOnItThenSpace) {
     };
     for (const auto& c : cases) {
         Window acting, keys;
-        for (const TStep& s : c.acting)
+        for (const TReaderStep& s : c.acting)
             Do(acting, s);
-        for (const TStep& s : c.pointerAndKeys)
+        for (const TReaderStep& s : c.pointerAndKeys)
             Do(keys, s);
         EXPECT_EQ(acting.Picture(), keys.Picture()) << c.name;
         EXPECT_EQ(ResultLine(acting.fm.Resistor), ResultLine(keys.fm.Resistor)) << c.name;

@@ -17,51 +17,51 @@ namespace {
 constexpr int kChartLeft[] = {71, 91, 111, 131, 162};
 constexpr int kFourBandX = 285, kFourBandY = 42, kFiveBandX = 285, kFiveBandY = 74;
 
-struct TStep {
+struct TKeyStep {
     enum { Key, Move, Press, Release } action;
     TKey key = TKey::Escape;
     TShift shift = TShift::Plain;
     int x = 0, y = 0;
 };
 
-TStep Key(TKey key) {
-    return {TStep::Key, key};
+TKeyStep Key(TKey key) {
+    return {TKeyStep::Key, key};
 }
-TStep Ctrl(TKey key) {
-    return {TStep::Key, key, TShift::Ctrl};
+TKeyStep Ctrl(TKey key) {
+    return {TKeyStep::Key, key, TShift::Ctrl};
 }
-TStep MoveTo(int x, int y) {
-    return {TStep::Move, {}, {}, x, y};
+TKeyStep MoveTo(int x, int y) {
+    return {TKeyStep::Move, {}, {}, x, y};
 }
 // The pointer resting in the middle of row `row` of the chart under band `position`.
-TStep Hover(int position, int row) {
+TKeyStep Hover(int position, int row) {
     return MoveTo(kChartLeft[position - 1] + 7, 80 + row * 15 + 7);
 }
 
-TStep PressAt(int x, int y) {
-    return {TStep::Press, {}, {}, x, y};
+TKeyStep PressAt(int x, int y) {
+    return {TKeyStep::Press, {}, {}, x, y};
 }
-TStep ReleaseAt(int x, int y) {
-    return {TStep::Release, {}, {}, x, y};
+TKeyStep ReleaseAt(int x, int y) {
+    return {TKeyStep::Release, {}, {}, x, y};
 }
 
 // A left press and release at (x, y) without any move, so no hover handler runs.
-std::vector<TStep> Tap(int x, int y) {
+std::vector<TKeyStep> Tap(int x, int y) {
     return {PressAt(x, y), ReleaseAt(x, y)};
 }
-std::vector<TStep> TapChart(int position, int row) {
+std::vector<TKeyStep> TapChart(int position, int row) {
     return Tap(kChartLeft[position - 1] + 7, 80 + row * 15 + 7);
 }
 
-std::vector<TStep> Then(std::vector<TStep> a, const std::vector<TStep>& b) {
+std::vector<TKeyStep> Then(std::vector<TKeyStep> a, const std::vector<TKeyStep>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 struct TKeyJourney {
     const char* name;
-    std::vector<TStep> keys;        // what the person does, with keys among it
-    std::vector<TStep> pointer;     // the same choices made by pointer alone
+    std::vector<TKeyStep> keys;     // what the person does, with keys among it
+    std::vector<TKeyStep> pointer;  // the same choices made by pointer alone
     std::optional<TChartRow> focus; // where the marker shows; none: hidden
     const char* result = "162K Ohm   \xB1 1%";
 };
@@ -70,19 +70,19 @@ void PrintTo(const TKeyJourney& j, std::ostream* os) {
     *os << j.name;
 }
 
-void Drive(Window& w, const std::vector<TStep>& steps) {
-    for (const TStep& s : steps) {
+void Drive(Window& w, const std::vector<TKeyStep>& steps) {
+    for (const TKeyStep& s : steps) {
         switch (s.action) {
-        case TStep::Key:
+        case TKeyStep::Key:
             w.Key(s.key, s.shift);
             break;
-        case TStep::Move:
+        case TKeyStep::Move:
             w.Move(s.x, s.y);
             break;
-        case TStep::Press:
+        case TKeyStep::Press:
             w.Press(s.x, s.y);
             break;
-        case TStep::Release:
+        case TKeyStep::Release:
             w.Release(s.x, s.y);
             break;
         }

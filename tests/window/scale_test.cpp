@@ -14,47 +14,47 @@
 
 namespace {
 
-struct TStep {
+struct TScaleStep {
     enum { Move, Press, Release, Click, Key } Action;
     int X = 0, Y = 0; // logical client pixels, for the pointer
     TKey K = TKey::Escape;
 };
 
-TStep Move(int x, int y) {
-    return {TStep::Move, x, y};
+TScaleStep Move(int x, int y) {
+    return {TScaleStep::Move, x, y};
 }
-TStep Click(int x, int y) {
-    return {TStep::Click, x, y};
+TScaleStep Click(int x, int y) {
+    return {TScaleStep::Click, x, y};
 }
-TStep Press(int x, int y) {
-    return {TStep::Press, x, y};
+TScaleStep Press(int x, int y) {
+    return {TScaleStep::Press, x, y};
 }
-TStep Release(int x, int y) {
-    return {TStep::Release, x, y};
+TScaleStep Release(int x, int y) {
+    return {TScaleStep::Release, x, y};
 }
-TStep Key(TKey k) {
-    return {TStep::Key, 0, 0, k};
+TScaleStep Key(TKey k) {
+    return {TScaleStep::Key, 0, 0, k};
 }
 // The middle of swatch `row` of the chart whose left edge is at x.
-TStep OnSwatch(int chartLeft, int row) {
+TScaleStep OnSwatch(int chartLeft, int row) {
     return Move(chartLeft + 7, 80 + row * 15 + 7);
 }
-TStep ClickSwatch(int chartLeft, int row) {
+TScaleStep ClickSwatch(int chartLeft, int row) {
     return Click(chartLeft + 7, 80 + row * 15 + 7);
 }
 
-struct TJourney {
+struct TScaleJourney {
     const char* name;
-    std::vector<TStep> steps;
+    std::vector<TScaleStep> steps;
     int paramCount = 0;
 };
 
-void PrintTo(const TJourney& j, std::ostream* os) {
+void PrintTo(const TScaleJourney& j, std::ostream* os) {
     *os << j.name;
 }
 
 // Charts' left edges: first digit 71, second 91, third 111, multiplier 131, tolerance 162.
-const TJourney kJourneys[] = {
+const TScaleJourney kJourneys[] = {
     {"StartUp", {}},
     {"StartUpWithoutBanner", {}, 1},
     {"HoverTolerance", {OnSwatch(162, 10)}},
@@ -75,22 +75,22 @@ const TJourney kJourneys[] = {
       Key(TKey::Down)}},
 };
 
-void Drive(THeadlessWindow& w, const std::vector<TStep>& steps) {
-    for (const TStep& s : steps) {
+void Drive(THeadlessWindow& w, const std::vector<TScaleStep>& steps) {
+    for (const TScaleStep& s : steps) {
         switch (s.Action) {
-        case TStep::Move:
+        case TScaleStep::Move:
             w.Move(s.X, s.Y);
             break;
-        case TStep::Press:
+        case TScaleStep::Press:
             w.Press(s.X, s.Y);
             break;
-        case TStep::Release:
+        case TScaleStep::Release:
             w.Release(s.X, s.Y);
             break;
-        case TStep::Click:
+        case TScaleStep::Click:
             w.Click(s.X, s.Y);
             break;
-        case TStep::Key:
+        case TScaleStep::Key:
             w.Key(s.K);
             break;
         }
@@ -213,10 +213,10 @@ double InkMiddle(const TBitmap& b, const TRect& cell, int s) {
     return ::testing::AssertionSuccess();
 }
 
-class AtScale : public ::testing::TestWithParam<TJourney> {};
+class AtScale : public ::testing::TestWithParam<TScaleJourney> {};
 
 TEST_P(AtScale, JourneysEndInTheSameStateShowingTheSamePicture) {
-    const TJourney& j = GetParam();
+    const TScaleJourney& j = GetParam();
     THeadlessWindow one(TStartup{j.paramCount, IsFontInstalled, 2026});
     Drive(one, j.steps);
     for (int s : {2, 3}) {
@@ -238,7 +238,7 @@ TEST_P(AtScale, JourneysEndInTheSameStateShowingTheSamePicture) {
 // exactly what a window made at that scale shows after the same journey, with the same
 // state, and the frame reports the whole client; back at scale 1 it is as it was.
 TEST_P(AtScale, AScaleChangeRedrawsTheStateAsIfDrawnAtTheNewScaleFromTheStart) {
-    const TJourney& j = GetParam();
+    const TScaleJourney& j = GetParam();
     THeadlessWindow changed(TStartup{j.paramCount, IsFontInstalled, 2026});
     Drive(changed, j.steps);
     const TBitmap before = changed.Picture();

@@ -62,7 +62,7 @@ class Clipboard : public ::testing::Test {
         ASSERT_TRUE(owner_ && requestor_);
         ownerWindow_ = NewWindow(owner_);
         requestorWindow_ = NewWindow(requestor_);
-        clipboard_ = std::make_unique<TClipboard>(owner_, ownerWindow_);
+        clipboard_ = std::make_unique<TX11Clipboard>(owner_, ownerWindow_);
         copied_ = ServerTime();
         clipboard_->Own(kLine, copied_);
         ASSERT_EQ(XGetSelectionOwner(requestor_, Intern("CLIPBOARD")), ownerWindow_);
@@ -150,7 +150,7 @@ class Clipboard : public ::testing::Test {
     Display* owner_ = nullptr;
     Display* requestor_ = nullptr;
     Window ownerWindow_ = 0, requestorWindow_ = 0;
-    std::unique_ptr<TClipboard> clipboard_;
+    std::unique_ptr<TX11Clipboard> clipboard_;
     Time copied_ = 0;
 };
 

@@ -13,16 +13,16 @@
 
 namespace {
 
-struct TLayout {
+struct TMaskLayout {
     const char* name;
-    TPixelFormat format;
+    TX11PixelFormat format;
 };
 
-void PrintTo(const TLayout& l, std::ostream* os) {
+void PrintTo(const TMaskLayout& l, std::ostream* os) {
     *os << l.name;
 }
 
-const TLayout Layouts[] = {
+const TMaskLayout Layouts[] = {
     {"Depth15", {0x7C00, 0x3E0, 0x1F, 15, 2}},
     {"Depth16", {0xF800, 0x7E0, 0x1F, 16, 2}},
     {"Depth24", {0xFF0000, 0xFF00, 0xFF, 24, 4}},
@@ -51,7 +51,7 @@ std::vector<std::uint32_t> Values(const std::vector<std::uint8_t>& bytes, int si
 
 // The converted picture as such a display's client reads it back, in 8 bits a channel.
 TBitmap ReadBack(const std::vector<std::uint32_t>& values, int width, int height,
-                 const TPixelFormat& f) {
+                 const TX11PixelFormat& f) {
     TBitmap b(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -70,7 +70,7 @@ int Slack(std::uint32_t mask) {
 }
 
 testing::AssertionResult WithinRounding(const TBitmap& back, const TBitmap& picture,
-                                        const TPixelFormat& f) {
+                                        const TX11PixelFormat& f) {
     if (Slack(f.RedMask) == 0 && Slack(f.GreenMask) == 0 && Slack(f.BlueMask) == 0)
         return SamePicture(back, picture);
     for (int y = 0; y < picture.Height(); ++y)
@@ -85,12 +85,12 @@ testing::AssertionResult WithinRounding(const TBitmap& back, const TBitmap& pict
     return testing::AssertionSuccess();
 }
 
-class PixelLayout : public testing::TestWithParam<TLayout> {};
+class PixelLayout : public testing::TestWithParam<TMaskLayout> {};
 
 TEST_P(PixelLayout, EveryPictureReadsBackWithinTheRoundingOfItsChannels) {
-    const TPixelFormat& f = GetParam().format;
+    const TX11PixelFormat& f = GetParam().format;
     ASSERT_TRUE(IsConvertible(f));
-    const TPixelConverter converter(f);
+    const TX11PixelConverter converter(f);
     const std::uint32_t outside = ~(f.RedMask | f.GreenMask | f.BlueMask);
     for (const TNamedPicture& p : WindowPictures()) {
         SCOPED_TRACE(std::string(p.Name));
@@ -108,8 +108,8 @@ TEST_P(PixelLayout, EveryPictureReadsBackWithinTheRoundingOfItsChannels) {
 
 // A changed rectangle is converted alone: the same pixels as in the whole picture.
 TEST_P(PixelLayout, ARectangleHoldsThePixelsOfThatRectangleAlone) {
-    const TPixelFormat& f = GetParam().format;
-    const TPixelConverter converter(f);
+    const TX11PixelFormat& f = GetParam().format;
+    const TX11PixelConverter converter(f);
     const TBitmap picture = WindowPictures().front().Draw();
     const TRect r{3, 2, picture.Width() - 5, picture.Height() - 1};
     const std::vector<std::uint32_t> whole =
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(, PixelLayout, testing::ValuesIn(Layouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PixelFormat, OnlyLayoutsWithSeparateRunsOfBitsThatFitAPixelAreConvertible) {
-    const std::pair<TPixelFormat, bool> rows[] = {
+    const std::pair<TX11PixelFormat, bool> rows[] = {
         {BitmapFormat, true},
         {{0xF800, 0x7E0, 0x1F, 16, 2}, true},
         {{0, 0xFF00, 0xFF, 24, 4}, false},         // a channel without bits
@@ -145,7 +145,7 @@ TEST(PixelFormat, OnlyLayoutsWithSeparateRunsOfBitsThatFitAPixelAreConvertible) 
 
 // The path at depth 24 sends the bitmap's own pixels; the converter agrees with it.
 TEST(PixelFormat, TheBitmapLayoutKeepsEveryColourAsItIs) {
-    const TPixelConverter converter(BitmapFormat);
+    const TX11PixelConverter converter(BitmapFormat);
     for (TColor c : {clBlack, clWhite, clRed, clNavy, RGB(1, 2, 3), RGB(254, 128, 127)})
         EXPECT_EQ(converter.Pixel(c), c);
 }

@@ -28,7 +28,7 @@ std::vector<char*> Pointers(const std::vector<std::string>& items) {
 
 // Everything the new process needs, prepared before it is created: between vfork and
 // exec it shares the parent's memory and may only make system calls.
-struct TLaunch {
+struct TChildLaunch {
     const char* path;
     char* const* argv;
     char* const* envp;
@@ -41,7 +41,7 @@ struct TLaunch {
 
 // In the new process: dies with the parent (also if the parent died before this could be
 // asked for), arranges the standard descriptors and becomes the program.
-[[noreturn]] void BecomeProgram(TLaunch& l) {
+[[noreturn]] void BecomeProgram(TChildLaunch& l) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != l.parent)
         _exit(127);
@@ -66,7 +66,7 @@ struct TLaunch {
 // Starts the program as posix_spawn would, but tied to the calling thread's life; -1 if it
 // could not be started (the parent waits until the new process has exec'd or failed to). Signals
 // stay blocked while the new process shares our memory, so that no handler of ours runs in it.
-pid_t Launch(TLaunch& l) {
+pid_t Launch(TChildLaunch& l) {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &l.mask);
@@ -120,14 +120,14 @@ TChild::TChild(const std::string& path, const std::vector<std::string>& argv,
         stderr_ = memfd_create("stderr", MFD_CLOEXEC);
     std::vector<char*> args = Pointers(argv);
     std::vector<char*> envp = Pointers(env);
-    TLaunch launch{path.c_str(),
-                   args.data(),
-                   envp.data(),
-                   0,
-                   {isClosed(STDIN_FILENO), isClosed(STDOUT_FILENO), isClosed(STDERR_FILENO)},
-                   stderr_,
-                   {},
-                   0};
+    TChildLaunch launch{path.c_str(),
+                        args.data(),
+                        envp.data(),
+                        0,
+                        {isClosed(STDIN_FILENO), isClosed(STDOUT_FILENO), isClosed(STDERR_FILENO)},
+                        stderr_,
+                        {},
+                        0};
     pid_ = Launch(launch);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/x11/display.h"
+#include "gui/x11/connection.h"
 
 #include <functional>
 #include <string>
@@ -22,5 +22,5 @@ class TForm;
 // launcher's `startupId` (if any) is complete. Each key press is offered to the form's
 // KeyFilter first. Once the first frame has gone out to the server, onShown is called. The
 // form must have been composed.
-int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+int RunEventLoop(const TX11Connection& display, Window w, TForm& form, TEventLoop& loop,
                  const std::string& startupId, std::function<void()> onShown);

@@ -1,4 +1,4 @@
-#include "gui/wayland/waylandhost.h"
+#include "gui/wayland/host.h"
 
 #include "gui/application.h"
 #include "gui/form.h"
@@ -19,7 +19,7 @@ class TWaylandHost final : public THost {
   public:
     bool Open() override {
         if (!connection_)
-            connection_ = std::make_unique<TConnection>();
+            connection_ = std::make_unique<TWaylandConnection>();
         return connection_->Display() != nullptr;
     }
 
@@ -38,8 +38,8 @@ class TWaylandHost final : public THost {
         std::signal(SIGPIPE, SIG_IGN);
         TEventLoop& loop = application.Loop;
         wl_display* d = connection_->Display();
-        TWindow window(*connection_, form, loop);
-        TSeat seat(*connection_, window, loop);
+        TWaylandWindow window(*connection_, form, loop);
+        TWaylandSeat seat(*connection_, window, loop);
         window.OnCopy = [&seat](const std::string& text, std::uint32_t serial) {
             seat.Offer(text, serial);
         };
@@ -72,7 +72,7 @@ class TWaylandHost final : public THost {
     }
 
   private:
-    std::unique_ptr<TConnection> connection_;
+    std::unique_ptr<TWaylandConnection> connection_;
 };
 
 } // namespace

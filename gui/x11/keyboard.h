@@ -1,11 +1,11 @@
 #pragma once
-#include "gui/keystroke.h"
+#include "gui/hosts/keystroke.h"
 
 #include <X11/Xlib.h>
 
 #include <optional>
 
-// What a key press means to the program (gui/keystroke.h), from its key symbol and the
+// What a key press means to the program (gui/hosts/keystroke.h), from its key symbol and the
 // press's modifier mask `state`.
 std::optional<TKeyStroke> KeyStrokeOf(KeySym sym, unsigned state);
 

@@ -1,4 +1,4 @@
-#include "gui/wayland/activation.h"
+#include "gui/wayland/startup.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // the process at once with one line, while errors about a destroyed window do not.
 #include <gtest/gtest.h>
 
-#include "gui/x11/display.h"
+#include "gui/x11/connection.h"
 #include "tests/support/x11/xvfb.h"
 
 #include <cstdlib>
@@ -28,7 +28,7 @@ class DisplayErrors : public ::testing::Test {
 // allocated for this client and never created) and waits for the server's answer; ends
 // the process with status 0 if that answer did not end it.
 [[noreturn]] void SurviveAMissing(void (*request)(Display*, XID)) {
-    TDisplay display;
+    TX11Connection display;
     if (!display.Get())
         _exit(2);
     request(display.Get(), XAllocID(display.Get()));

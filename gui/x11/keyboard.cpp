@@ -1,4 +1,4 @@
-#include "gui/x11/keymap.h"
+#include "gui/x11/keyboard.h"
 
 #include <X11/Xutil.h>
 

@@ -1,12 +1,12 @@
-#include "gui/x11/eventloop.h"
+#include "gui/x11/window.h"
 
 #include "gui/eventloop.h"
 #include "gui/form.h"
 #include "gui/screen.h"
 #include "gui/x11/blit.h"
 #include "gui/x11/clipboard.h"
-#include "gui/x11/keymap.h"
-#include "gui/x11/startupnotify.h"
+#include "gui/x11/keyboard.h"
+#include "gui/x11/startup.h"
 
 #include <X11/Xatom.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IsCloseRequest(const XClientMessageEvent& e, const TAtoms& atoms) {
+bool IsCloseRequest(const XClientMessageEvent& e, const TX11Atoms& atoms) {
     return e.message_type == atoms.WmProtocols && e.format == 32 &&
            static_cast<Atom>(e.data.l[0]) == atoms.WmDeleteWindow;
 }
@@ -22,20 +22,20 @@ bool IsCloseRequest(const XClientMessageEvent& e, const TAtoms& atoms) {
 // The server paints exposed areas in the window's background, the form's Color, before it
 // reports them. For the exposures of the window's first mapping, which bring the first
 // frame, only what differs from that background is sent. Later exposures are sent whole.
-enum class TExposures { First, Later };
+enum class TX11Exposures { First, Later };
 
 // One window's events, delivered to its form, and the form's frames acted on.
-class TWindowEvents {
+class TX11Window {
   public:
-    TWindowEvents(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
-                  const std::string& startupId, std::function<void()> onShown)
+    TX11Window(const TX11Connection& display, Window w, TForm& form, TEventLoop& loop,
+               const std::string& startupId, std::function<void()> onShown)
         : display_(display), d_(display.Get()), w_(w), form_(form), loop_(loop), clipboard_(d_, w),
           startupId_(startupId), onShown_(std::move(onShown)) {
         form_.ScreenOrigin = [this] { return Origin(); };
     }
-    ~TWindowEvents() { form_.ScreenOrigin = nullptr; }
-    TWindowEvents(const TWindowEvents&) = delete;
-    TWindowEvents& operator=(const TWindowEvents&) = delete;
+    ~TX11Window() { form_.ScreenOrigin = nullptr; }
+    TX11Window(const TX11Window&) = delete;
+    TX11Window& operator=(const TX11Window&) = delete;
 
     // Before each wait: nothing read or written may wait behind the poll. Handling an event
     // may queue requests, and flushing them may read more events. Once the first frame has
@@ -46,7 +46,7 @@ class TWindowEvents {
                 HandleNext();
             XFlush(d_);
         } while (!closed_ && XEventsQueued(d_, QueuedAlready) > 0);
-        if (exposures_ == TExposures::Later && onShown_)
+        if (exposures_ == TX11Exposures::Later && onShown_)
             std::exchange(onShown_, nullptr)();
     }
 
@@ -170,14 +170,14 @@ class TWindowEvents {
 
     void PutExposed(const XExposeEvent& e) {
         const TRect exposed{e.x, e.y, e.x + e.width, e.y + e.height};
-        if (exposures_ == TExposures::Later) {
+        if (exposures_ == TX11Exposures::Later) {
             PutPixels(display_, w_, form_.Client(), exposed);
             return;
         }
         for (const TRect& r : form_.InkWithin(exposed))
             PutPixels(display_, w_, form_.Client(), r);
         if (e.count == 0) { // the last of the series
-            exposures_ = TExposures::Later;
+            exposures_ = TX11Exposures::Later;
             EndStartup(d_, w_, startupId_);
         }
     }
@@ -203,14 +203,14 @@ class TWindowEvents {
         return true;
     }
 
-    const TDisplay& display_;
+    const TX11Connection& display_;
     Display* d_;
     Window w_;
     TForm& form_;
     TEventLoop& loop_;
-    TClipboard clipboard_;
+    TX11Clipboard clipboard_;
     std::string startupId_;
-    TExposures exposures_ = TExposures::First;
+    TX11Exposures exposures_ = TX11Exposures::First;
     std::function<void()> onShown_; // until it is called
     Time lastTime_ = CurrentTime;   // of the last event with a time: a copy takes it
     int width_ = form_.Client().Width(), height_ = form_.Client().Height(); // the window's
@@ -219,9 +219,9 @@ class TWindowEvents {
 
 } // namespace
 
-int RunEventLoop(const TDisplay& display, Window w, TForm& form, TEventLoop& loop,
+int RunEventLoop(const TX11Connection& display, Window w, TForm& form, TEventLoop& loop,
                  const std::string& startupId, std::function<void()> onShown) {
-    TWindowEvents events(display, w, form, loop, startupId, std::move(onShown));
+    TX11Window events(display, w, form, loop, startupId, std::move(onShown));
     const int connection = ConnectionNumber(display.Get());
     loop.Watch(connection, [&events] { events.Read(); });
     const int status = loop.Run([&events] { events.HandleQueued(); }, [&events] { events.Act(); });

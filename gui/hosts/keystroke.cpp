@@ -1,4 +1,4 @@
-#include "gui/keystroke.h"
+#include "gui/hosts/keystroke.h"
 
 #include "model/utf8.h"
 

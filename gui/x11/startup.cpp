@@ -1,4 +1,4 @@
-#include "gui/x11/startupnotify.h"
+#include "gui/x11/startup.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "gui/titlebar.h"
+#include "gui/hosts/titlebar.h"
 
 #include "gui/canvas.h"
 

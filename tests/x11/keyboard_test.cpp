@@ -1,7 +1,7 @@
 // Which key presses the program hears, and as what.
 #include <gtest/gtest.h>
 
-#include "gui/x11/keymap.h"
+#include "gui/x11/keyboard.h"
 
 #include <X11/keysym.h>
 

@@ -1,4 +1,4 @@
-#include "gui/x11/display.h"
+#include "gui/x11/connection.h"
 
 #include "gui/programname.h"
 #include "gui/x11/dpiscale.h"
@@ -56,7 +56,7 @@ std::string OpenFailure() {
 
 } // namespace
 
-TDisplay::TDisplay() {
+TX11Connection::TX11Connection() {
     display_ = XOpenDisplay(nullptr);
     if (!display_) {
         error_ = OpenFailure();
@@ -67,7 +67,7 @@ TDisplay::TDisplay() {
     std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(LostConnection);
     XSetErrorHandler(IgnoreGoneWindow);
-    const std::optional<TPixelFormat> format = DefaultVisualFormat();
+    const std::optional<TX11PixelFormat> format = DefaultVisualFormat();
     if (!format) {
         error_ = "the display's default visual is not TrueColor";
         XCloseDisplay(display_);
@@ -75,7 +75,7 @@ TDisplay::TDisplay() {
         return;
     }
     pixels_.emplace(*format);
-    // In the order of TAtoms' members.
+    // In the order of TX11Atoms' members.
     const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME",
                            "_NET_WM_ICON", "_NET_WM_PID",      "UTF8_STRING"};
     Atom a[std::size(names)];
@@ -85,20 +85,20 @@ TDisplay::TDisplay() {
     scale_ = ScaleFromResources(XResourceManagerString(display_));
 }
 
-TDisplay::~TDisplay() {
+TX11Connection::~TX11Connection() {
     if (display_)
         XCloseDisplay(display_);
 }
 
-std::optional<TPixelFormat> TDisplay::DefaultVisualFormat() const {
+std::optional<TX11PixelFormat> TX11Connection::DefaultVisualFormat() const {
     const int screen = DefaultScreen(display_);
     const Visual* visual = DefaultVisual(display_, screen);
     if (visual->c_class != TrueColor)
         return std::nullopt;
-    TPixelFormat f{static_cast<std::uint32_t>(visual->red_mask),
-                   static_cast<std::uint32_t>(visual->green_mask),
-                   static_cast<std::uint32_t>(visual->blue_mask), DefaultDepth(display_, screen),
-                   0};
+    TX11PixelFormat f{static_cast<std::uint32_t>(visual->red_mask),
+                      static_cast<std::uint32_t>(visual->green_mask),
+                      static_cast<std::uint32_t>(visual->blue_mask), DefaultDepth(display_, screen),
+                      0};
     int count = 0;
     XPixmapFormatValues* formats = XListPixmapFormats(display_, &count);
     for (int i = 0; i < count; ++i)
@@ -110,7 +110,7 @@ std::optional<TPixelFormat> TDisplay::DefaultVisualFormat() const {
     return f;
 }
 
-int TDisplay::CurrentDeviceScale() const {
+int TX11Connection::CurrentDeviceScale() const {
     Display* d = display_;
     Atom type = None;
     int format = 0;

@@ -1,12 +1,12 @@
-#include "gui/x11/x11host.h"
+#include "gui/x11/host.h"
 
 #include "gui/application.h"
 #include "gui/form.h"
 #include "gui/programname.h"
-#include "gui/x11/display.h"
-#include "gui/x11/eventloop.h"
-#include "gui/x11/startupnotify.h"
+#include "gui/x11/connection.h"
+#include "gui/x11/startup.h"
 #include "gui/x11/toplevel.h"
+#include "gui/x11/window.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ class TX11Host final : public THost {
   public:
     bool Open() override {
         if (!display_)
-            display_ = std::make_unique<TDisplay>();
+            display_ = std::make_unique<TX11Connection>();
         return display_->Get() != nullptr;
     }
 
@@ -39,7 +39,7 @@ class TX11Host final : public THost {
     }
 
   private:
-    std::unique_ptr<TDisplay> display_;
+    std::unique_ptr<TX11Connection> display_;
 };
 
 } // namespace

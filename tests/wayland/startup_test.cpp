@@ -1,6 +1,6 @@
 // The launcher's start-up token on Wayland is taken once: XDG_ACTIVATION_TOKEN is cleared,
 // also where the compositor offers no activation or the token is empty.
-#include "gui/wayland/activation.h"
+#include "gui/wayland/startup.h"
 
 #include <gtest/gtest.h>
 
