@@ -1,8 +1,8 @@
 // ohmerly_web_reference FOLDER: what the page must show, as the headless window draws it at
-// device scales 1 and 2: FOLDER/journeys.json lists each picture's events, and
+// device scales 1 to 3: FOLDER/journeys.json lists each picture's events, and
 // FOLDER/<scale>-<name>.ppm is the window's client after them. The pointer journeys are the
 // desktop's table (tests/support/sentjourneys.h); a few more press keys or start without
-// the banner.
+// the banner or click the band-count buttons.
 #include "gui/text/fonts.h"
 #include "tests/support/sentjourneys.h"
 #include "window/startup.h"
@@ -45,6 +45,15 @@ std::vector<TPictureJourney> Journeys() {
                 j.Steps.push_back({.Pointer = e});
         journeys.push_back(j);
     }
+    auto click = [](int x, int y) {
+        const TSentPointerEvent at{TSentPointerEvent::Move, x, y};
+        return std::vector<TStep>{{.Pointer = at}, {.Pointer = Press(at)}, {.Pointer = Release(at)}};
+    };
+    std::vector<TStep> fourThenFive = click(285, 42);
+    for (const TStep& step : click(285, 74))
+        fourThenFive.push_back(step);
+    journeys.push_back({"ClickFourBands", click(285, 42)});
+    journeys.push_back({"ClickFourBandsThenFive", fourThenFive});
     auto key = [](const char* name) { return TStep{.Key = name}; };
     journeys.push_back({"KeysChooseAColour", {key("ArrowRight"), key("ArrowDown"), key("ArrowDown"),
                                               key("Enter")}});
@@ -92,7 +101,7 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     std::string json = "[\n";
     for (const TPictureJourney& j : Journeys()) {
-        for (int scale : {1, 2}) {
+        for (int scale : {1, 2, 3}) {
             THeadlessWindow w(TStartup{j.ParamCount, IsFontInstalled, CurrentYear()}, scale);
             for (const TStep& step : j.Steps)
                 Play(w, step);

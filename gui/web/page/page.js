@@ -13,7 +13,8 @@ const mirror = new Mirror(canvas, (control, item) => Module._OhmerlyAction(contr
 
 // The CSS size the form is shown at: its own, or smaller to fit a narrower viewport.
 function shownSize() {
-  const fit = Math.min(1, window.innerWidth / kClientWidth, window.innerHeight / kClientHeight);
+  const viewport = document.documentElement;
+  const fit = Math.min(1, viewport.clientWidth / kClientWidth, viewport.clientHeight / kClientHeight);
   return {width: kClientWidth * fit, height: kClientHeight * fit};
 }
 
