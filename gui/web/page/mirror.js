@@ -27,6 +27,8 @@ class Mirror {
       node.ch.forEach((child, i) => place(child, element, i));
     };
     this.canvas.setAttribute('aria-label', tree.n);
+    if (tree.d)
+      this.canvas.setAttribute('aria-description', tree.d);
     tree.ch.forEach((child, i) => place(child, this.canvas, i));
     for (const [key, element] of this.elements)
       if (!seen.has(key)) {
