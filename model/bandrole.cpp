@@ -4,8 +4,8 @@
 #include "model/signs.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 namespace {

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         << glyphs.str() << "};\n\nconst unsigned char Coverage[] = {\n"
         << coverage.str() << "0};\n\nconst char* const Installed[] = {\n"
         << installed << "    nullptr};\n\n} // namespace\n\n"
-        << "const TBakedFonts kBakedFonts = {Faces, " << faceCount << ", Glyphs, Coverage, Installed, "
-        << installedCount << "};\n";
+        << "const TBakedFonts kBakedFonts = {Faces, " << faceCount
+        << ", Glyphs, Coverage, Installed, " << installedCount << "};\n";
     return out.flush() ? 0 : 1;
 }

@@ -69,7 +69,8 @@ TSizedFace& SizedFaceFor(const TFont& font, int scale) {
     std::pair key{font.Name, EmPixels(font.Size, scale)};
     auto found = faces.find(key);
     if (found == faces.end())
-        found = faces.emplace(key, std::make_unique<TBakedSizedFace>(Find(key.first, key.second))).first;
+        found = faces.emplace(key, std::make_unique<TBakedSizedFace>(Find(key.first, key.second)))
+                    .first;
     return *found->second;
 }
 

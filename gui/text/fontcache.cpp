@@ -78,7 +78,8 @@ class TFontCache {
         std::pair key{named->second, EmPixels(font.Size, scale)};
         auto sized = sized_.find(key);
         if (sized == sized_.end())
-            sized = sized_.emplace(key, std::make_unique<TFreeTypeFace>(key.first, key.second)).first;
+            sized =
+                sized_.emplace(key, std::make_unique<TFreeTypeFace>(key.first, key.second)).first;
         return *sized->second;
     }
 

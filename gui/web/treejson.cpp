@@ -52,9 +52,10 @@ void AppendNode(std::string& out, const TAccessibleNode& node) {
     AppendString(out, node.Name);
     out += ",\"d\":";
     AppendString(out, node.Description);
-    out += ",\"s\":" + std::to_string(node.States.Bits()) + ",\"k\":" + (node.Clickable ? "1" : "0") +
-           ",\"b\":[" + std::to_string(b.Left) + "," + std::to_string(b.Top) + "," +
-           std::to_string(b.Right) + "," + std::to_string(b.Bottom) + "],\"ch\":[";
+    out += ",\"s\":" + std::to_string(node.States.Bits()) +
+           ",\"k\":" + (node.Clickable ? "1" : "0") + ",\"b\":[" + std::to_string(b.Left) + "," +
+           std::to_string(b.Top) + "," + std::to_string(b.Right) + "," + std::to_string(b.Bottom) +
+           "],\"ch\":[";
     for (std::size_t i = 0; i < node.Children.size(); ++i) {
         if (i)
             out += ',';

@@ -47,7 +47,8 @@ std::vector<TPictureJourney> Journeys() {
     }
     auto click = [](int x, int y) {
         const TSentPointerEvent at{TSentPointerEvent::Move, x, y};
-        return std::vector<TStep>{{.Pointer = at}, {.Pointer = Press(at)}, {.Pointer = Release(at)}};
+        return std::vector<TStep>{
+            {.Pointer = at}, {.Pointer = Press(at)}, {.Pointer = Release(at)}};
     };
     std::vector<TStep> fourThenFive = click(285, 42);
     for (const TStep& step : click(285, 74))
@@ -55,8 +56,8 @@ std::vector<TPictureJourney> Journeys() {
     journeys.push_back({"ClickFourBands", click(285, 42)});
     journeys.push_back({"ClickFourBandsThenFive", fourThenFive});
     auto key = [](const char* name) { return TStep{.Key = name}; };
-    journeys.push_back({"KeysChooseAColour", {key("ArrowRight"), key("ArrowDown"), key("ArrowDown"),
-                                              key("Enter")}});
+    journeys.push_back({"KeysChooseAColour",
+                        {key("ArrowRight"), key("ArrowDown"), key("ArrowDown"), key("Enter")}});
     journeys.push_back({"KeysSwitchToFourBands", {key("4"), key("End"), key(" ")}});
     journeys.push_back({"KeysHideTheFocus", {key("ArrowDown"), key("Escape")}});
     return journeys;
@@ -105,15 +106,16 @@ int main(int argc, char** argv) {
             THeadlessWindow w(TStartup{j.ParamCount, IsFontInstalled, CurrentYear()}, scale);
             for (const TStep& step : j.Steps)
                 Play(w, step);
-            if (!WritePpm(w.Picture(), folder + "/" + std::to_string(scale) + "-" + j.Name + ".ppm")) {
+            if (!WritePpm(w.Picture(),
+                          folder + "/" + std::to_string(scale) + "-" + j.Name + ".ppm")) {
                 std::fprintf(stderr, "ohmerly_web_reference: cannot write into %s\n", argv[1]);
                 return 1;
             }
         }
         if (json.size() > 2)
             json += ",\n";
-        json += "  {\"name\":\"" + j.Name +
-                "\",\"query\":" + (j.ParamCount ? "true" : "false") + ",\"steps\":[";
+        json += "  {\"name\":\"" + j.Name + "\",\"query\":" + (j.ParamCount ? "true" : "false") +
+                ",\"steps\":[";
         for (std::size_t i = 0; i < j.Steps.size(); ++i) {
             if (i)
                 json += ',';
