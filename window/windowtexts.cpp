@@ -12,7 +12,7 @@ void Add(std::set<unsigned char>& characters, std::string_view text) {
 
 // Every result line of the layout: each accepted colour at each position, in every
 // combination.
-void AddResultLines(std::set<unsigned char>& characters, TResistor r, int position) {
+void AddResultLines(std::set<unsigned char>& characters, const TResistor& r, int position) {
     if (position > 5) {
         Add(characters, ResultLine(r));
         return;

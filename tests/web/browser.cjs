@@ -17,15 +17,15 @@ const kTypes = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the site's files; every request it was asked is in `requests`.
-async function serve() {
+// Serves the files of `root` (the site); every request it was asked is in `requests`.
+async function serve(root = site) {
   const requests = [];
   const server = http.createServer((request, response) => {
     requests.push(request.url);
     let file = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (file.endsWith('/'))
       file += 'index.html';
-    const full = path.join(site, path.normalize(file));
+    const full = path.join(root, path.normalize(file));
     fs.readFile(full, (error, data) => {
       if (error) {
         response.writeHead(404);
