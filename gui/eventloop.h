@@ -24,6 +24,8 @@ class TEventLoop {
     int Run(const TCallback& beforeWait, const TCallback& afterEach);
     // Ends Run once the current callback returns.
     void Quit(int status);
+    // Whether Quit was called: Run is ending.
+    bool Ending() const { return quit_; }
 
   private:
     struct TWatched {

@@ -2,13 +2,14 @@
 #include "gui/rect.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 class TApplication;
 class TForm;
 
-// What a form hands back to its host after each input (TForm::TakeFrame).
+// What a form hands back after each input (TForm::TakeFrame).
 struct TFrame {
     // The rectangles of the form's Client() whose pixels changed since the last frame, in
     // device pixels, inside the client area and not overlapping; after a scale change or a
@@ -24,22 +25,24 @@ struct TFrame {
 
 // Where a form becomes a real window; tests run forms without any host.
 //
-// The contract between a form and its host. The host delivers these inputs to the form,
-// on the thread that runs the application's event loop:
-//   - the pointer: TForm::MouseMove, MouseDown, MouseUp, in logical client pixels (a
-//     device position divided by the form's scale, rounded towards minus infinity);
-//   - keys: TForm::KeyDown, each press offered to TForm::KeyFilter first when one is set
-//     (a key it consumes is not delivered);
-//   - the window system's request to close the window: TForm::Close;
-//   - a new device scale for the window: TForm::SetScale;
-//   - an exposure: nothing is called; the host re-sends the form's Client() there;
-//   - the window gaining or losing activation: TForm::SetActive;
-//   - and the callback of every descriptor registered on the application's event loop.
-// After each of them, and only then, it takes one frame (TForm::TakeFrame) and acts on all
-// of it, whichever handler asked: it sends the changed rectangles of Client(), resizing
-// the window first when the client's device size changed; it offers the copied text; and
-// when Close is set it closes the window and Run returns 0. Once the window shows the
-// form's first frame, it fires TApplication::OnShown.
+// A host is the window system's side of the form and nothing more: it shows the form in
+// one top-level window, delivers the window system's input, presents the pixels it is
+// given and says what its display does. The rule of frames is not a host's: the host core
+// (gui/hostcore.h) takes the form's frame after each input and after each other callback
+// of the event loop, and hands its parts to the host's window (THostWindow). No host
+// takes a frame itself.
+//
+// The inputs a host delivers to the core (THostCore), on the thread of the application's
+// event loop:
+//   - the pointer: moves, left presses and releases, in device pixels of the client area;
+//   - keys: each press offered to the reader first (KeptByReader), then, unless kept, the
+//     program's key it means (gui/hosts/keystroke.h), if any;
+//   - the window system's request to close the window;
+//   - a new device scale for the window;
+//   - the window gaining or losing activation;
+//   - and anything of the window's own that changed (Changed): an exposure, which it
+//     answers by re-sending the form's Client() there when it presents the next frame; a
+//     title bar it draws; a new size.
 class THost {
   public:
     virtual ~THost() = default;
@@ -50,8 +53,32 @@ class THost {
     // Device pixels per logical pixel that a new window would have, 1 to kMaxDeviceScale;
     // 1 while the display is not open.
     virtual int DeviceScale() const = 0;
-    // Shows the form in a top-level window and runs the application's event loop until the
-    // window is closed; returns the process exit status. When the display is missing or
-    // lost it writes one line to standard error and ends with a non-zero status.
+    // Shows the form in a top-level window and has the host core run the application's
+    // event loop with it (RunHostCore) until the window is closed; returns the process exit
+    // status. When the display is missing or lost it writes one line to standard error
+    // and ends with a non-zero status.
     virtual int Run(TApplication& application, TForm& form) = 0;
+};
+
+// The host's window, as the host core drives it. The host delivers the input that its
+// own descriptors bring, in the callbacks it watches on the application's loop; the core
+// takes the frame after each of those callbacks and before each wait.
+class THostWindow {
+  public:
+    virtual ~THostWindow() = default;
+    // Before each wait: delivers the input already read from the display but not yet
+    // handled.
+    virtual void HandlePending() = 0;
+    // Sends every request queued for the display; true when input arrived meanwhile, and
+    // HandlePending runs again.
+    virtual bool Flush() = 0;
+    // Presents a frame: the rectangles of the form's Client() that changed, in device
+    // pixels (and anything of its own that changed, such as a title bar it draws), after
+    // taking the client's size first when that changed. The first frame is not presented:
+    // the host shows the whole client when the window first shows.
+    virtual void Present(std::span<const TRect> changed) = 0;
+    // Offers the copied Windows-1252 text as the clipboard, from the last input's time on.
+    virtual void Offer(const std::string& text) = 0;
+    // Whether the window shows the form's first frame.
+    virtual bool Shown() const = 0;
 };

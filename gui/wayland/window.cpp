@@ -2,11 +2,13 @@
 
 #include "gui/eventloop.h"
 #include "gui/form.h"
+#include "gui/hostcore.h"
 #include "gui/programname.h"
 #include "gui/wayland/startup.h"
 #include "gui/wayland/windowpicture.h"
 #include "model/cp1252.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,31 +35,33 @@ const wl_callback_listener TWaylandWindow::kFrameListener = {
         auto* self = static_cast<TWaylandWindow*>(data);
         wl_callback_destroy(callback);
         self->frameCallback_ = nullptr;
-        self->Present();
+        self->Commit();
     },
 };
 
-TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, TEventLoop& loop)
-    : connection_(connection), form_(form), loop_(loop),
+TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THostCore& core,
+                               TEventLoop& loop)
+    : connection_(connection), form_(form), core_(core), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
       caption_(Utf8FromCp1252(form.Caption)), scale_(form.Scale()) {
+    loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
+        if (wl_display_dispatch(connection_.Display()) < 0)
+            Lost();
+    });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     // The app id is the one the desktop file is named by, so that the desktop shows its icon.
     toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
                                                    OHMERLY_APP_ID);
     toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
-    toplevel_->OnClose = [this] {
-        form_.Close();
-        Act();
-    };
+    toplevel_->OnClose = [this] { core_.Close(); };
     connection.Outputs().OnChange = [this] { ScaleChanged(); };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
-    form_.TakeFrame();           // the first frame sends the whole window anyway
     wl_surface_commit(surface_); // asks for the first configure
 }
 
 TWaylandWindow::~TWaylandWindow() {
+    loop_.Unwatch(wl_display_get_fd(connection_.Display()));
     connection_.Outputs().OnChange = nullptr;
     if (frameCallback_)
         wl_callback_destroy(frameCallback_);
@@ -86,9 +90,7 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
         Layout();
     }
     shown_ = true;
-    if (c.Activated != form_.Active())
-        form_.SetActive(c.Activated);
-    Act();
+    core_.SetActive(c.Activated);
 }
 
 // The outputs the surface is on, or their scales, changed.
@@ -98,9 +100,7 @@ void TWaylandWindow::ScaleChanged() {
         return;
     scale_ = scale;
     wl_surface_set_buffer_scale(surface_, scale_);
-    form_.SetScale(scale_);
-    Layout();
-    Act();
+    core_.SetScale(scale_); // the client's new size lays the window out again
 }
 
 // A new size, scale or title bar: new buffers, and everything is sent again.
@@ -117,25 +117,39 @@ void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
 }
 
-void TWaylandWindow::Act() {
-    TFrame frame = form_.TakeFrame();
-    if (frame.Copied && OnCopy)
-        OnCopy(*frame.Copied, keySerial_);
-    if (frame.Close) {
-        loop_.Quit(0);
-        return;
-    }
+void TWaylandWindow::HandlePending() {
+    if (wl_display_dispatch_pending(connection_.Display()) < 0)
+        Lost();
+}
+
+bool TWaylandWindow::Flush() {
+    if (wl_display_flush(connection_.Display()) < 0 && errno != EAGAIN)
+        Lost();
+    return false;
+}
+
+void TWaylandWindow::Lost() {
+    std::fprintf(stderr, "%s: lost the connection to the Wayland compositor\n", ProgramName);
+    loop_.Quit(1);
+}
+
+void TWaylandWindow::Offer(const std::string& text) {
+    if (OnCopy)
+        OnCopy(text, keySerial_);
+}
+
+void TWaylandWindow::Present(std::span<const TRect> changed) {
     if (form_.Client().Width() != clientWidth_ || form_.Client().Height() != clientHeight_)
         Layout();
     const int top = BarHeight() * scale_;
-    for (const TRect& r : frame.Changed)
+    for (const TRect& r : changed)
         Accumulate(damage_, {r.Left, r.Top + top, r.Right, r.Bottom + top});
     if (bar_ && bar_->TakeChanged())
         Accumulate(damage_, bar_->Picture().Bounds());
-    Present();
+    Commit();
 }
 
-void TWaylandWindow::Present() {
+void TWaylandWindow::Commit() {
     if (!shown_ || frameCallback_ || damage_.empty())
         return;
     const int width = width_ * scale_, height = height_ * scale_;
@@ -147,7 +161,7 @@ void TWaylandWindow::Present() {
             loop_.Quit(1);
             return;
         }
-        buffers_->OnRelease = [this] { Present(); };
+        buffers_->OnRelease = [this] { Commit(); };
     }
     TWaylandShmBuffer* buffer = buffers_->Free();
     if (!buffer)
@@ -180,11 +194,11 @@ void TWaylandWindow::PointerMotion(double x, double y) {
     if (formHeld_ || y >= top) {
         if (bar_)
             bar_->MouseLeave();
-        form_.MouseMove(Floor(x), Floor(y) - top);
+        core_.MouseMove(Floor(x * scale_), Floor((y - top) * scale_));
     } else {
         bar_->MouseMove(Floor(x), Floor(y));
+        core_.Changed();
     }
-    Act();
 }
 
 void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
@@ -193,35 +207,32 @@ void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TW
     const int top = BarHeight();
     if (button == TMouseButton::Left && (formHeld_ || (press == TWaylandPress::Down && y >= top))) {
         formHeld_ = press == TWaylandPress::Down;
+        const int deviceX = Floor(x_ * scale_), deviceY = Floor((y_ - top) * scale_);
         if (press == TWaylandPress::Down)
-            form_.MouseDown(x, y - top);
+            core_.MouseDown(deviceX, deviceY);
         else
-            form_.MouseUp(x, y - top);
+            core_.MouseUp(deviceX, deviceY);
     } else if (bar_ && (y < top || press == TWaylandPress::Up)) {
         DoBarAction(press == TWaylandPress::Down ? bar_->MouseDown(button, x, y, ms)
                                                  : bar_->MouseUp(button, x, y),
                     serial);
+        core_.Changed();
     }
-    Act();
 }
 
 void TWaylandWindow::PointerLeave() {
     if (bar_)
         bar_->MouseLeave();
-    Act();
+    core_.Changed();
 }
 
 bool TWaylandWindow::KeptByReader(const TKeyPress& press) {
-    if (!form_.KeyFilter || !form_.KeyFilter(press))
-        return false;
-    Act();
-    return true;
+    return core_.KeptByReader(press);
 }
 
 void TWaylandWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
     keySerial_ = serial;
-    form_.KeyDown(stroke.Key, stroke.Shift);
-    Act();
+    core_.KeyDown(stroke.Key, stroke.Shift);
 }
 
 void TWaylandWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
@@ -242,7 +253,7 @@ void TWaylandWindow::DoBarAction(TBarAction action, std::uint32_t serial) {
         toplevel_->Minimise();
         break;
     case TBarAction::Close:
-        form_.Close();
+        core_.Close();
         break;
     case TBarAction::None:
         break;

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/host.h"
 #include "gui/hosts/keystroke.h"
 #include "gui/hosts/titlebar.h"
 #include "gui/wayland/connection.h"
@@ -9,23 +10,25 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 class TEventLoop;
 class TForm;
+class THostCore;
 
 enum class TWaylandPress { Down, Up };
 
 // The form's top-level window: a surface with the toplevel role, our own title bar above
 // the client area where the compositor draws none, the picture in shared-memory buffers.
-// Every input the seat hears reaches the form (or the bar) through it, and after each one
-// it takes the form's frame and acts on it (gui/host.h). Frames are paced by the
-// compositor's frame callbacks: what changes meanwhile is sent with the next one.
-class TWaylandWindow {
+// Every input the seat hears reaches the form (or the bar) through it; the host core takes
+// the frames (gui/hostcore.h). What it presents is paced by the compositor's frame
+// callbacks: what changes meanwhile is sent with the next one.
+class TWaylandWindow final : public THostWindow {
   public:
-    TWaylandWindow(TWaylandConnection& connection, TForm& form, TEventLoop& loop);
-    ~TWaylandWindow();
+    TWaylandWindow(TWaylandConnection& connection, TForm& form, THostCore& core, TEventLoop& loop);
+    ~TWaylandWindow() override;
     TWaylandWindow(const TWaylandWindow&) = delete;
     TWaylandWindow& operator=(const TWaylandWindow&) = delete;
 
@@ -38,22 +41,26 @@ class TWaylandWindow {
                        std::uint32_t ms);
     void PointerLeave();
     void Key(const TKeyStroke& stroke, std::uint32_t serial);
-    // Offers a press to the form's KeyFilter first; true when a reader kept it, and the
-    // frame is taken, as what the reader asked meanwhile may have changed it.
+    // Offers a press to the form's KeyFilter first; true when a reader kept it.
     bool KeptByReader(const TKeyPress& press);
-    // Whether a frame has been committed: the window shows.
-    bool Presented() const { return presented_; }
 
-    // Takes the form's frame and acts on it: sends the changed rectangles, offers a copy
-    // through OnCopy with the serial of the last key, and ends the loop on a close.
-    void Act();
+    // The events already read are dispatched; a lost connection ends the loop with 1.
+    void HandlePending() override;
+    bool Flush() override;
+    // Whether a frame has been committed.
+    bool Shown() const override { return presented_; }
+    // The changed rectangles, and the title bar's, are sent with the next frame callback.
+    void Present(std::span<const TRect> changed) override;
+    // Through OnCopy, with the serial of the last key.
+    void Offer(const std::string& text) override;
     std::function<void(const std::string& text, std::uint32_t serial)> OnCopy;
 
   private:
     void Configure(const TWaylandConfigure& c);
     void ScaleChanged();
     void Layout();
-    void Present();
+    void Commit();
+    void Lost();
     void DoBarAction(TBarAction action, std::uint32_t serial);
     int BarHeight() const { return bar_ ? TTitleBar::kHeight : 0; }
     void DamageAll();
@@ -63,6 +70,7 @@ class TWaylandWindow {
 
     TWaylandConnection& connection_;
     TForm& form_;
+    THostCore& core_;
     TEventLoop& loop_;
     wl_surface* surface_;
     std::unique_ptr<TWaylandToplevel> toplevel_;

@@ -34,8 +34,7 @@ class TX11Host final : public THost {
         const std::string startupId = TakeStartupId();
         const Window w = MapTopLevel(*display_, application, form, startupId);
         XFlush(display_->Get()); // the server maps the window while the form is composed
-        form.TakeFrame();
-        return RunEventLoop(*display_, w, form, application.Loop, startupId, application.OnShown);
+        return RunWindow(*display_, w, application, form, startupId);
     }
 
   private:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: tests/lint/layers.sh
 # Fails, naming each file and line, where a layer includes what it must not: a platform's
-# headers outside the folder of its host or bridge, or a host's private headers outside
-# that folder and its own tests. Each host exports one header.
+# headers outside the folder of its host or bridge, a host's private headers outside
+# that folder and its own tests, or a host that takes the form's frame itself, which only
+# the host core (gui/hostcore.h) does. Each host exports one header.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -40,4 +41,10 @@ for layer in "${layers[@]}"; do
         fi
     done < <(git ls-files -- '*.cpp' '*.h')
 done
+hosts=(gui/x11 gui/wayland gui/web)
+if hits=$(git grep -n 'TakeFrame' -- "${hosts[@]}"); then
+    echo "a host takes the form's frame, which the host core alone does:"
+    echo "$hits"
+    status=1
+fi
 exit $status
