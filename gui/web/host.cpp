@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -66,85 +67,71 @@ bool TWebHost::Open() {
 }
 
 int TWebHost::Run(TApplication& application, TForm& form) {
-    application_ = &application;
     form_ = &form;
-    running = this;
+    core_.emplace(application.Loop, form);
     form.SetActive(true);
-    Present();
+    // The first frame is the whole client, which the canvas shows at once.
+    core_->Attach(*this);
+    Present(std::array{form.Client().Bounds()});
+    shown_ = true;
     PageShown();
     if (application.OnShown)
         application.OnShown();
+    running = this;
     return 0;
-}
-
-int TWebHost::Logical(int device) const {
-    return DeviceToLogical(device, form_->Scale());
-}
-
-void TWebHost::PointerMove(int x, int y) {
-    form_->MouseMove(Logical(x), Logical(y));
-    Present();
-}
-
-void TWebHost::PointerDown(int x, int y) {
-    form_->MouseDown(Logical(x), Logical(y));
-    Present();
-}
-
-void TWebHost::PointerUp(int x, int y) {
-    form_->MouseUp(Logical(x), Logical(y));
-    Present();
 }
 
 bool TWebHost::Key(std::uint32_t keysym, unsigned modifiers) {
     const auto stroke = KeyStrokeOf(keysym, modifiers);
     if (stroke)
-        form_->KeyDown(stroke->Key, stroke->Shift);
-    Present();
+        core_->KeyDown(stroke->Key, stroke->Shift);
     return stroke.has_value();
 }
 
 void TWebHost::SetScale(int scale) {
-    form_->SetScale(std::clamp(scale, 1, kMaxDeviceScale));
-    Present();
+    core_->SetScale(std::clamp(scale, 1, kMaxDeviceScale));
 }
 
+// A reader's click on an element of the mirror, which the page is told of as it is of any
+// other event: one input.
 void TWebHost::Action(TNodeId node) {
     form_->DoAction(node);
-    Present();
+    core_->Changed();
 }
 
-void TWebHost::SetActive(bool active) {
-    form_->SetActive(active);
-    Present();
-}
-
-// The frame's pixels to the canvas, its copied text to the clipboard, and the tree to its
-// mirror when it changed. A page cannot be closed by its script: a close asked for is
-// ignored.
-void TWebHost::Present() {
-    const TFrame frame = form_->TakeFrame();
+// The canvas takes the client's size first when it changed; the tree goes to its mirror
+// whenever it changed, whether the pixels did or not.
+void TWebHost::Present(std::span<const TRect> changed) {
     const TBitmap& client = form_->Client();
     const std::size_t size = static_cast<std::size_t>(client.Width()) * client.Height() * 4;
     if (rgba_.size() != size) {
         rgba_.assign(size, 0xff);
         PageResize(client.Width(), client.Height());
     }
-    for (const TRect& r : frame.Changed) {
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            const TColor* from = client.Row(y) + r.Left;
-            std::uint8_t* to = &rgba_[(static_cast<std::size_t>(y) * client.Width() + r.Left) * 4];
-            for (int x = r.Left; x < r.Right; ++x, ++from, to += 4) {
-                to[0] = static_cast<std::uint8_t>(*from >> 16);
-                to[1] = static_cast<std::uint8_t>(*from >> 8);
-                to[2] = static_cast<std::uint8_t>(*from);
-            }
+    for (const TRect& r : changed)
+        Put(r);
+    Mirror();
+}
+
+void TWebHost::Put(const TRect& r) {
+    const TBitmap& client = form_->Client();
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const TColor* from = client.Row(y) + r.Left;
+        std::uint8_t* to = &rgba_[(static_cast<std::size_t>(y) * client.Width() + r.Left) * 4];
+        for (int x = r.Left; x < r.Right; ++x, ++from, to += 4) {
+            to[0] = static_cast<std::uint8_t>(*from >> 16);
+            to[1] = static_cast<std::uint8_t>(*from >> 8);
+            to[2] = static_cast<std::uint8_t>(*from);
         }
-        PagePut(rgba_.data(), client.Width(), client.Height(), r.Left, r.Top, r.Width(),
-                r.Height());
     }
-    if (frame.Copied)
-        PageCopied(Utf8FromCp1252(*frame.Copied).c_str());
+    PagePut(rgba_.data(), client.Width(), client.Height(), r.Left, r.Top, r.Width(), r.Height());
+}
+
+void TWebHost::Offer(const std::string& text) {
+    PageCopied(Utf8FromCp1252(text).c_str());
+}
+
+void TWebHost::Mirror() {
     TAccessibleNode tree = form_->AccessibleTree();
     if (tree != toldTree_) {
         PageTree(TreeJson(tree).c_str());

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/accessible.h"
 #include "gui/host.h"
+#include "gui/hostcore.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,35 +11,43 @@
 int PageParamCount();
 
 // The browser as a host: the form's pixels on the page's canvas, the page's pointer, keys
-// and scale delivered to the form (gui/web/page/page.js), its tree mirrored as elements.
-// Run shows the first frame and returns: from then on the page's events drive the form.
-class TWebHost final : public THost {
+// and scale delivered to the host core (gui/web/page/page.js), the form's tree mirrored as
+// elements. The browser calls the page back itself: Run shows the first frame, attaches the
+// core and returns, and from then on each of the page's events is one input.
+class TWebHost final : public THost, public THostWindow {
   public:
     bool Open() override;
     const std::string& Error() const override { return error_; }
     int DeviceScale() const override { return scale_; }
     int Run(TApplication& application, TForm& form) override;
 
-    // The inputs the page delivers, each followed by one frame: pointer moves, presses and
-    // releases in the canvas's device pixels; a key as its key symbol with the modifier
-    // mask of gui/hosts/keystroke.h, true when the form has a use for it; a new scale; a
-    // reader's action on a node; the page gaining or losing the focus.
-    void PointerMove(int x, int y);
-    void PointerDown(int x, int y);
-    void PointerUp(int x, int y);
+    // The page's events: the pointer in the canvas's device pixels; a key as its key symbol
+    // with the modifier mask of gui/hosts/keystroke.h, true when the program has a use for
+    // it; a new scale; a reader's action on a node; the page gaining or losing the focus.
+    void PointerMove(int x, int y) { core_->MouseMove(x, y); }
+    void PointerDown(int x, int y) { core_->MouseDown(x, y); }
+    void PointerUp(int x, int y) { core_->MouseUp(x, y); }
     bool Key(std::uint32_t keysym, unsigned modifiers);
     void SetScale(int scale);
     void Action(TNodeId node);
-    void SetActive(bool active);
+    void SetActive(bool active) { core_->SetActive(active); }
+
+    // The window's side, as the core drives it: no loop of its own, nothing to flush.
+    void HandlePending() override {}
+    bool Flush() override { return false; }
+    void Present(std::span<const TRect> changed) override;
+    void Offer(const std::string& text) override;
+    bool Shown() const override { return shown_; }
 
   private:
-    void Present();
-    int Logical(int device) const;
+    void Put(const TRect& r);
+    void Mirror();
 
     std::string error_;
     int scale_ = 1;
-    TApplication* application_ = nullptr;
     TForm* form_ = nullptr;
+    std::optional<THostCore> core_;
+    bool shown_ = false;
     std::vector<std::uint8_t> rgba_; // the client as the canvas takes it
     std::optional<TAccessibleNode> toldTree_;
 };
