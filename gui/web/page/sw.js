@@ -7,8 +7,9 @@ const kCache = 'ohmerly-@OHMERLY_SITE_VERSION@';
 const kFiles = ['./', @OHMERLY_SITE_FILES@];
 
 self.addEventListener('install', (event) => {
+  // Past the browser's own cache, which may still hold the last build's files.
   event.waitUntil(caches.open(kCache)
-                      .then((cache) => cache.addAll(kFiles))
+                      .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, {cache: 'reload'}))))
                       .then(() => self.skipWaiting()));
 });
 
