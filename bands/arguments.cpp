@@ -2,15 +2,17 @@
 
 #include "bands/quoted.h"
 #include "bands/usage.h"
+#include "bands/valuetext.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// "-j", "--json"; a lone "-" is no option.
+// "-j", "--json"; a lone "-" is no option, nor a negative number ("-47"), which is a value
+// to be told it is no resistance.
 bool LooksLikeOption(std::string_view a) {
-    return a.size() > 1 && a.front() == '-';
+    return a.size() > 1 && a.front() == '-' && !LooksLikeNumber(a);
 }
 
 // An option that takes a value, as "--name VALUE" or "--name=VALUE", and the line that

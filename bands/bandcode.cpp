@@ -1,8 +1,5 @@
 #include "bands/bandcode.h"
 
-#include "bands/coefficient.h"
-#include "bands/valuetext.h"
-
 #include <algorithm>
 
 namespace {
@@ -29,7 +26,7 @@ std::vector<int> PositionsOf(TLayout layout) {
 }
 
 std::size_t BandCount(TCodeShape shape) {
-    return WindowPositions(shape).size() + (shape.Tail == TTail::ToleranceAndCoefficient ? 1 : 0);
+    return RolesOf(shape).size();
 }
 
 bool IsDigitRole(TBandRole role) {
@@ -37,9 +34,13 @@ bool IsDigitRole(TBandRole role) {
            role == TBandRole::ThirdDigit;
 }
 
-int MultiplierExponent(int color) {
-    // A single factor is the double nearest to its power of ten, which prints as just that.
-    return ExactDecimal(MultiplierFactor(color)).Exponent;
+std::vector<TCodeRole> RolesOf(TCodeShape shape) {
+    std::vector<TCodeRole> roles;
+    for (int p : WindowPositions(shape))
+        roles.emplace_back(*RoleOfPosition(p, shape.Layout));
+    if (shape.Tail == TTail::ToleranceAndCoefficient)
+        roles.emplace_back(TCoefficientBand{});
+    return roles;
 }
 
 TBandCode Reversed(TBandCode code) {
@@ -49,40 +50,40 @@ TBandCode Reversed(TBandCode code) {
 
 bool Takes(const TCodeRole& role, int color) {
     if (const auto* band = std::get_if<TBandRole>(&role))
-        return Accepts(*band, color);
-    return CoefficientOf(color).has_value();
+        return TakesColor(*band, color);
+    return 0 <= color && color < CodeColorCount && MeaningOf(color).CoefficientPpm.has_value();
+}
+
+std::optional<int> ToleranceBandColor(const TBandCode& code) {
+    const std::vector<TCodeRole> roles = RolesOf({code.Layout, code.Tail});
+    const auto tolerance = std::ranges::find(roles, TCodeRole{TBandRole::Tolerance});
+    if (tolerance == roles.end())
+        return std::nullopt;
+    return code.Colors.at(static_cast<std::size_t>(tolerance - roles.begin()));
 }
 
 std::variant<TReading, TRefusal> ReadCode(const TBandCode& code) {
-    TResistor r = code.Layout == TLayout::FourBand ? FourBandDefaults() : FiveBandDefaults();
-    if (code.Tail == TTail::NoTolerance)
-        r.ToleranceText = NoToleranceBandPercent;
+    TReading reading{code, {}, NoToleranceBandPercent, std::nullopt};
     std::uint64_t digits = 0;
     int exponent = 0;
-    const std::vector<int> positions = WindowPositions({code.Layout, code.Tail});
-    for (std::size_t band = 0; band < positions.size(); ++band) {
-        const TBandRole role = *RoleOfPosition(positions[band], code.Layout);
+    const std::vector<TCodeRole> roles = RolesOf({code.Layout, code.Tail});
+    for (std::size_t band = 0; band < roles.size(); ++band) {
         const int color = code.Colors.at(band);
-        if (!Accepts(role, color))
-            return TRefusal{static_cast<int>(band) + 1, role, color};
-        ApplySelection(r, positions[band], color);
-        if (IsDigitRole(role))
-            digits = digits * 10 + static_cast<std::uint64_t>(color);
-        else if (role == TBandRole::Multiplier)
-            exponent = MultiplierExponent(color);
+        if (!Takes(roles[band], color))
+            return TRefusal{static_cast<int>(band) + 1, roles[band], color};
+        const TColorMeaning& meaning = MeaningOf(color);
+        const auto* role = std::get_if<TBandRole>(&roles[band]);
+        if (!role)
+            reading.CoefficientPpm = meaning.CoefficientPpm;
+        else if (IsDigitRole(*role))
+            digits = digits * 10 + static_cast<std::uint64_t>(*meaning.Digit);
+        else if (*role == TBandRole::Multiplier)
+            exponent = *meaning.MultiplierExponent;
+        else
+            reading.Tolerance = *meaning.TolerancePercent;
     }
-    std::optional<int> coefficient;
-    if (code.Tail == TTail::ToleranceAndCoefficient) {
-        const int color = code.Colors.at(positions.size());
-        coefficient = CoefficientOf(color);
-        if (!coefficient)
-            return TRefusal{static_cast<int>(positions.size()) + 1, TCoefficientBand{}, color};
-    }
-    // The value from the bands themselves: the resistor's double product may lie an ulp
-    // off the decimal (Brown, Red, Gold gives 1.2000000000000002). The tolerance text is a
-    // decimal as it stands.
-    return TReading{code, r, MakeDecimal(digits, exponent), *ReadDecimal(r.ToleranceText),
-                    coefficient};
+    reading.Value = MakeDecimal(digits, exponent);
+    return reading;
 }
 
 TRange ToleranceRange(const TReading& reading) {

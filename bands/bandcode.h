@@ -1,10 +1,9 @@
 #pragma once
-// A band code as read from one end of a resistor, and what it reads as: the resistor the
-// window would show for its digits, multiplier and tolerance, its value, its tolerance
-// range, and the temperature coefficient of a six-band code.
+// A band code as read from one end of a resistor, and what it reads as: its value, its
+// tolerance and the range it allows, and the temperature coefficient of a six-band code.
+#include "bands/codetable.h"
 #include "bands/decimal.h"
 #include "model/colorcode.h"
-#include "model/resistor.h"
 
 #include <array>
 #include <optional>
@@ -20,11 +19,11 @@ enum class TTail {
 };
 
 // The tolerance of a code without a tolerance band, in percent.
-constexpr std::string_view NoToleranceBandPercent = "20";
+constexpr TDecimal NoToleranceBandPercent{2, 1};
 
 struct TBandCode {
     TLayout Layout;
-    std::vector<int> Colors; // colour indices, in reading order
+    std::vector<int> Colors; // code colours (bands/codetable.h), in reading order
     TTail Tail = TTail::Tolerance;
     bool operator==(const TBandCode&) const = default;
 };
@@ -52,11 +51,8 @@ constexpr int ZeroOhmColor = Index(TColorIndex::Black);
 // four bands, 1 to 5 for five.
 std::vector<int> PositionsOf(TLayout layout);
 
-// Whether the role is one of the digits. A digit band's colour index is its digit.
+// Whether the role is one of the digits.
 bool IsDigitRole(TBandRole role);
-
-// The power of ten of a colour the multiplier role takes: 3 for Orange, -1 for Gold.
-int MultiplierExponent(int color);
 
 // The same bands read from the other end.
 TBandCode Reversed(TBandCode code);
@@ -69,6 +65,9 @@ struct TCoefficientBand {
 // What a band of a code stands for.
 using TCodeRole = std::variant<TBandRole, TCoefficientBand>;
 
+// What each band of a code of that shape stands for, in reading order.
+std::vector<TCodeRole> RolesOf(TCodeShape shape);
+
 // The first band, counted from 1 in reading order, whose role does not take its colour.
 struct TRefusal {
     int Band;
@@ -78,15 +77,16 @@ struct TRefusal {
 
 struct TReading {
     TBandCode Code;
-    TResistor Resistor; // as the window holds it after the same clicks; three bands hold
-                        // NoToleranceBandPercent as their tolerance text
-    TDecimal Value;     // in ohms
-    TDecimal Tolerance; // in percent
+    TDecimal Value;                    // in ohms
+    TDecimal Tolerance;                // in percent; NoToleranceBandPercent for three bands
     std::optional<int> CoefficientPpm; // per kelvin, for six bands
 };
 
-// Whether a role takes a colour index.
+// Whether a role takes a code colour.
 bool Takes(const TCodeRole& role, int color);
+
+// The colour of the code's tolerance band; none for three bands.
+std::optional<int> ToleranceBandColor(const TBandCode& code);
 
 // The code's reading, or its first refusing band. The code has BandCount colours.
 std::variant<TReading, TRefusal> ReadCode(const TBandCode& code);

@@ -1,7 +1,5 @@
 #include "bands/encode.h"
 
-#include "bands/valuetext.h"
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -10,19 +8,26 @@ namespace {
 
 int LowestMultiplierExponent() {
     std::optional<int> lowest;
-    for (int color = 0; color < ColorCount; ++color)
-        if (Accepts(TBandRole::Multiplier, color))
-            lowest =
-                std::min(lowest.value_or(MultiplierExponent(color)), MultiplierExponent(color));
+    for (int color = 0; color < CodeColorCount; ++color)
+        if (const auto exponent = MeaningOf(color).MultiplierExponent)
+            lowest = std::min(lowest.value_or(*exponent), *exponent);
     return *lowest;
 }
 
 // The multiplier colour for ten to the power `exponent`, or why there is none.
 std::variant<int, TNoCode> MultiplierColor(int exponent) {
-    for (int color = 0; color < ColorCount; ++color)
-        if (Accepts(TBandRole::Multiplier, color) && MultiplierExponent(color) == exponent)
+    for (int color = 0; color < CodeColorCount; ++color)
+        if (MeaningOf(color).MultiplierExponent == exponent)
             return color;
     return exponent < LowestMultiplierExponent() ? TNoCode::TooSmall : TNoCode::TooLarge;
+}
+
+// The colour of a digit.
+int DigitColor(char digit) {
+    for (int color = 0; color < CodeColorCount; ++color)
+        if (MeaningOf(color).Digit == digit - '0')
+            return color;
+    return -1;
 }
 
 } // namespace
@@ -47,14 +52,14 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
     const auto multiplier = MultiplierColor(value.Exponent - padding);
     if (const auto* why = std::get_if<TNoCode>(&multiplier))
         return *why;
-    // The digits, widened to the digit bands; a digit band's colour index is its digit.
+    // The digits, widened to the digit bands.
     const std::string digits = std::to_string(value.Digits) + std::string(padding, '0');
     std::size_t next = 0;
     TBandCode code{layout, {}};
     for (int p : PositionsOf(layout)) {
         const TBandRole role = *RoleOfPosition(p, layout);
         if (IsDigitRole(role))
-            code.Colors.push_back(digits[next++] - '0');
+            code.Colors.push_back(DigitColor(digits[next++]));
         else
             code.Colors.push_back(role == TBandRole::Multiplier ? std::get<int>(multiplier)
                                                                 : toleranceColor);
@@ -63,8 +68,8 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
 }
 
 std::optional<int> ToleranceColorOf(const TDecimal& percent) {
-    for (int color = 0; color < ColorCount; ++color)
-        if (Accepts(TBandRole::Tolerance, color) && ReadDecimal(ToleranceTextOf(color)) == percent)
+    for (int color = 0; color < CodeColorCount; ++color)
+        if (MeaningOf(color).TolerancePercent == percent)
             return color;
     return std::nullopt;
 }
@@ -72,13 +77,15 @@ std::optional<int> ToleranceColorOf(const TDecimal& percent) {
 namespace {
 
 TLayoutEncoding EncodeLayout(const TDecimal& value, TLayout layout, int toleranceColor) {
-    const TDecimal tolerance = *ReadDecimal(ToleranceTextOf(toleranceColor));
-    const TSeriesFit fit = SeriesFitOf(value, tolerance);
-    TLayoutEncoding e{layout,      toleranceColor, Encode(value, layout, toleranceColor),
-                      tolerance,   fit.Called,     fit.InCalled,
+    const TDecimal tolerance = *MeaningOf(toleranceColor).TolerancePercent;
+    TLayoutEncoding e{layout,
+                      toleranceColor,
+                      Encode(value, layout, toleranceColor),
+                      tolerance,
+                      SeriesFitOf(value, tolerance),
                       std::nullopt};
-    if (!e.InCalled && std::holds_alternative<TBandCode>(e.Code))
-        e.Nearest = NearestInSeries(e.Called, value);
+    if (!e.Fit.InCalled && std::holds_alternative<TBandCode>(e.Code))
+        e.Nearest = NearestInSeries(e.Fit.Called, value);
     return e;
 }
 

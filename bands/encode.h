@@ -21,7 +21,7 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
 // The number of digit bands of a layout: 2 for four bands, 3 for five.
 int DigitBands(TLayout layout);
 
-// The least value any layout has a code for: 0.1 Ohm, Brown Black Silver.
+// The least value any layout has a code for: 0.01 Ohm, Brown Black Pink.
 TDecimal LeastCodedValue();
 
 // What a value gives in one layout: its code or why none, and how the value stands in the
@@ -32,8 +32,7 @@ struct TLayoutEncoding {
     int ToleranceColor;
     std::variant<TBandCode, TNoCode> Code;
     TDecimal Tolerance; // percent
-    std::vector<TSeries> Called;
-    bool InCalled;
+    TSeriesFit Fit;
     std::optional<TNeighbours> Nearest;
 };
 

@@ -1,6 +1,7 @@
 // The report as one JSON object on one line, for scripts.
 #include "bands/report.h"
 
+#include "bands/notes.h"
 #include "bands/texts.h"
 #include "model/cp1252.h"
 
@@ -67,7 +68,7 @@ std::string JsonReading(const TReading& r) {
     std::vector<std::pair<std::string_view, std::string>> members{
         {"valid", "true"},
         {"bands", JsonStrings(ColorNames(r.Code.Colors))},
-        {"result", JsonString(ResultLine(r.Resistor))},
+        {"result", JsonString(ResultText(r.Value, r.Tolerance))},
         {"ohms", PlainText(r.Value)},
         {"tolerance_percent", PlainText(r.Tolerance)},
         {"range", JsonObject({{"low", PlainText(range.Low)},
@@ -81,6 +82,7 @@ std::string JsonReading(const TReading& r) {
     if (r.CoefficientPpm)
         members.emplace_back("temperature_coefficient_ppm_per_k",
                              std::to_string(*r.CoefficientPpm));
+    members.emplace_back("notes", JsonStrings(CodeNotes(r)));
     return JsonObject(members);
 }
 
@@ -90,7 +92,7 @@ std::string JsonRefusal(const TBandCode& code, const TRefusal& refusal) {
         {"bands", JsonStrings(ColorNames(code.Colors))},
         {"refused_band", std::to_string(refusal.Band)},
         {"role", JsonString(RoleName(refusal.Role))},
-        {"colour", JsonString(ColorName[refusal.Color])},
+        {"colour", JsonString(CodeColorName(refusal.Color))},
         {"accepts", JsonStrings(AcceptedColors(refusal.Role))},
         {"message", JsonString(RefusalText(refusal))},
         {"reason", JsonString(ShortRefusalText(refusal))},
@@ -105,22 +107,25 @@ std::string JsonSide(const std::variant<TReading, TRefusal>& side, const TBandCo
 
 std::string JsonLayout(const TLayoutEncoding& e) {
     std::vector<std::pair<std::string_view, std::string>> members;
-    if (std::holds_alternative<TNoCode>(e.Code)) {
-        members = {{"code", "false"}, {"why", JsonString(NoCodeText(std::get<TNoCode>(e.Code)))}};
+    std::vector<std::string> notes;
+    if (const auto* why = std::get_if<TNoCode>(&e.Code)) {
+        members = {{"code", "false"}, {"why", JsonString(NoCodeText(*why))}};
     } else {
-        const TBandCode& code = std::get<TBandCode>(e.Code);
+        const TReading reading = std::get<TReading>(ReadCode(std::get<TBandCode>(e.Code)));
         members = {{"code", "true"},
-                   {"bands", JsonStrings(ColorNames(code.Colors))},
-                   {"result", JsonString(ResultLine(std::get<TReading>(ReadCode(code)).Resistor))}};
+                   {"bands", JsonStrings(ColorNames(reading.Code.Colors))},
+                   {"result", JsonString(ResultText(reading.Value, reading.Tolerance))}};
+        notes = CodeNotes(reading);
     }
     members.insert(members.end(),
                    {{"tolerance_percent", PlainText(e.Tolerance)},
-                    {"tolerance_series", JsonString(SeriesName(e.Called.front()))},
-                    {"tolerance_series_also", JsonStrings(AlsoStandard(e.Called))},
-                    {"in_tolerance_series", JsonBool(e.InCalled)},
+                    {"tolerance_series", JsonString(SeriesName(e.Fit.Called.front()))},
+                    {"tolerance_series_also", JsonStrings(AlsoStandard(e.Fit.Called))},
+                    {"in_tolerance_series", JsonBool(e.Fit.InCalled)},
                     {"nearest", e.Nearest ? JsonObject({{"below", PlainText(e.Nearest->Below)},
                                                         {"above", PlainText(e.Nearest->Above)}})
-                                          : "null"}});
+                                          : "null"},
+                    {"notes", JsonStrings(notes)}});
     return JsonObject(members);
 }
 
@@ -150,7 +155,7 @@ std::string ZeroOhmJson() {
     return JsonObject({
                {"layout", JsonString("one-band")},
                {"zero_ohm_link", "true"},
-               {"bands", JsonStrings({std::string(ColorName[ZeroOhmColor])})},
+               {"bands", JsonStrings({std::string(CodeColorName(ZeroOhmColor))})},
                {"result", JsonString(OhmText({}))},
                {"ohms", PlainText({})},
            }) +
@@ -198,7 +203,7 @@ std::string ValueJson(const TValueFacts& facts) {
     } else {
         members.emplace_back(
             "zero_ohm_link",
-            JsonObject({{"bands", JsonStrings({std::string(ColorName[ZeroOhmColor])})}}));
+            JsonObject({{"bands", JsonStrings({std::string(CodeColorName(ZeroOhmColor))})}}));
     }
     members.insert(members.end(),
                    {{"smd", JsonStrings(facts.Markings)},

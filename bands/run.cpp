@@ -34,14 +34,23 @@ std::string JoinedOperands(const std::vector<std::string_view>& operands) {
     return text;
 }
 
-// Operands are a value when they read as one, or when the first begins like a number (or
-// is empty); otherwise they are colour names.
+// Operands are a value when they read as one, or when the first begins like a number or
+// is a word for no number (or is empty); otherwise they are colour names.
 bool IsValue(const std::vector<std::string_view>& operands) {
     const std::string text = JoinedOperands(operands);
     if (ReadValueText(text).Error.empty())
         return true;
     const std::string_view first = operands.front();
-    return first.empty() || (first[0] >= '0' && first[0] <= '9') || first[0] == '.';
+    return first.empty() || LooksLikeNumber(first);
+}
+
+// "unknown colour "brwn"; did you mean Brown?"
+std::string UnknownColorText(std::string_view word) {
+    std::vector<std::string> near;
+    for (std::string_view name : ColorNamesNear(word))
+        near.emplace_back(name);
+    return "unknown colour " + Quoted(word) + "; " +
+           (near.empty() ? "try --help" : "did you mean " + Joined(near, " or ") + "?");
 }
 
 // The operand as a marking, when it is one.
@@ -113,14 +122,14 @@ TRunResult Decoded(const TOptions& o) {
     for (std::string_view name : words) {
         const auto color = ColorIndexOfName(name);
         if (!color)
-            return Fail("unknown colour " + Quoted(name) + "; try --help");
+            return Fail(UnknownColorText(name));
         colors.push_back(*color);
     }
     if (words.size() == 1) {
         if (colors.front() != ZeroOhmColor)
             return Fail("one band alone is a zero-ohm link, which is " +
-                        std::string(ColorName[ZeroOhmColor]) + ", not " +
-                        std::string(ColorName[colors.front()]));
+                        std::string(CodeColorName(ZeroOhmColor)) + ", not " +
+                        std::string(CodeColorName(colors.front())));
         return {0, o.Output == TOutput::Json ? ZeroOhmJson() : ZeroOhmText(), ""};
     }
     const TDirectionCheck check = CheckDirection({shape->Layout, colors, shape->Tail});

@@ -1,6 +1,7 @@
 // The report as text: one fact a line, "key: value", greppable.
 #include "bands/report.h"
 
+#include "bands/notes.h"
 #include "bands/texts.h"
 #include "model/cp1252.h"
 
@@ -32,24 +33,33 @@ void AddReadingLines(TLines& lines, const TReading& r) {
     lines.Add("bands", Joined(ColorNames(r.Code.Colors), " "));
     lines.Add("range", RangeText(ToleranceRange(r)));
     lines.Add("series", SeriesText(fit.Containing));
-    lines.Add("tolerance series", CalledText(fit.Called, r.Tolerance, fit.InCalled));
+    lines.Add("tolerance series", CalledText(fit, r.Tolerance));
     if (r.CoefficientPpm)
         lines.Add("temperature coefficient", CoefficientText(*r.CoefficientPpm));
+    for (const std::string& note : CodeNotes(r))
+        lines.Add("note", note);
+}
+
+std::string ResultOf(const TReading& r) {
+    return ResultText(r.Value, r.Tolerance);
 }
 
 void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
     lines.Prefix(std::string(LayoutName(e.Layout)));
-    if (std::holds_alternative<TNoCode>(e.Code)) {
-        lines.Add("", "none, " + NoCodeText(std::get<TNoCode>(e.Code)));
-    } else {
-        const TBandCode& code = std::get<TBandCode>(e.Code);
-        lines.Add("", Joined(ColorNames(code.Colors), " "));
-        lines.Add(" result", ResultLine(std::get<TReading>(ReadCode(code)).Resistor));
+    if (const auto* why = std::get_if<TNoCode>(&e.Code)) {
+        lines.Add("", "none, " + NoCodeText(*why));
+        lines.Prefix("");
+        return;
     }
-    lines.Add(" tolerance series", CalledText(e.Called, e.Tolerance, e.InCalled));
+    const TReading reading = std::get<TReading>(ReadCode(std::get<TBandCode>(e.Code)));
+    lines.Add("", Joined(ColorNames(reading.Code.Colors), " "));
+    lines.Add(" result", ResultOf(reading));
+    lines.Add(" tolerance series", CalledText(e.Fit, e.Tolerance));
     if (e.Nearest)
         lines.Add(" nearest",
                   OhmText(e.Nearest->Below) + " below, " + OhmText(e.Nearest->Above) + " above");
+    for (const std::string& note : CodeNotes(reading))
+        lines.Add(" note", note);
     lines.Prefix("");
 }
 
@@ -60,13 +70,13 @@ std::string DecodeText(const TDirectionCheck& check) {
     const auto* given = std::get_if<TReading>(&check.AsGiven);
     if (!given) {
         const TReading& reversed = std::get<TReading>(check.Reversed);
-        lines.Bare(ResultLine(reversed.Resistor));
+        lines.Bare(ResultOf(reversed));
         lines.Add("reading", "reversed; as given no code, " +
                                  ShortRefusalText(std::get<TRefusal>(check.AsGiven)));
         AddReadingLines(lines, reversed);
         return lines.Utf8();
     }
-    lines.Bare(ResultLine(given->Resistor));
+    lines.Bare(ResultOf(*given));
     AddReadingLines(lines, *given);
     const auto* reversed = std::get_if<TReading>(&check.Reversed);
     if (!reversed) {
@@ -77,7 +87,7 @@ std::string DecodeText(const TDirectionCheck& check) {
         lines.Add("reversed", "the same bands; both ends read alike");
         return lines.Utf8();
     }
-    lines.Add("reversed", ResultLine(reversed->Resistor));
+    lines.Add("reversed", ResultOf(*reversed));
     lines.Prefix("reversed ");
     AddReadingLines(lines, *reversed);
     lines.Prefix("");
@@ -91,7 +101,7 @@ std::string DecodeText(const TDirectionCheck& check) {
 std::string ZeroOhmText() {
     TLines lines;
     lines.Bare(OhmText({}));
-    lines.Add("bands", std::string(ColorName[ZeroOhmColor]));
+    lines.Add("bands", std::string(CodeColorName(ZeroOhmColor)));
     lines.Add("zero-ohm link", "no tolerance");
     return lines.Utf8();
 }
@@ -117,7 +127,7 @@ std::string ValueText(const TValueFacts& facts) {
         AddLayoutLines(lines, facts.Codes->Four);
         AddLayoutLines(lines, facts.Codes->Five);
     } else {
-        lines.Add("zero-ohm link", std::string(ColorName[ZeroOhmColor]));
+        lines.Add("zero-ohm link", std::string(CodeColorName(ZeroOhmColor)));
     }
     lines.Add("smd", facts.Markings.empty() ? "none" : Joined(facts.Markings, ", "));
     if (facts.AsMarking)

@@ -1,7 +1,9 @@
 #include "bands/texts.h"
 
+#include "model/formatresistance.h"
 #include "model/signs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -44,13 +46,13 @@ std::vector<std::string> ColorNames(const std::vector<int>& colors) {
     std::vector<std::string> names;
     names.reserve(colors.size());
     for (int c : colors)
-        names.emplace_back(ColorName[c]);
+        names.emplace_back(CodeColorName(c));
     return names;
 }
 
 std::vector<std::string> AcceptedColors(const TCodeRole& role) {
     std::vector<int> colors;
-    for (int c = 0; c < ColorCount; ++c)
+    for (int c = 0; c < CodeColorCount; ++c)
         if (Takes(role, c))
             colors.push_back(c);
     return ColorNames(colors);
@@ -75,13 +77,25 @@ std::string PercentText(const TDecimal& tolerance) {
     return std::string{PlusMinusSign} + " " + PlainText(tolerance) + "%";
 }
 
+std::string ResultText(const TDecimal& value, const TDecimal& tolerance) {
+    return FormatResistance(ToDouble(value)) + " Ohm   " + PercentText(tolerance);
+}
+
 std::string RangeText(const TRange& range) {
     return OhmText(range.Low) + " " + Ellipsis + " " + OhmText(range.High);
 }
 
-std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in) {
-    return Joined(SeriesNames(called), " or ") + " (" + PercentText(tolerance) + ") " +
-           (in ? "holds it" : "does not hold it");
+std::string CalledText(const TSeriesFit& fit, const TDecimal& tolerance) {
+    std::vector<TSeries> holding, lacking;
+    for (TSeries s : fit.Called)
+        (std::ranges::find(fit.Containing, s) != fit.Containing.end() ? holding : lacking)
+            .push_back(s);
+    const std::string percent = " (" + PercentText(tolerance) + ") ";
+    if (holding.empty() || lacking.empty())
+        return Joined(SeriesNames(fit.Called), " or ") + percent +
+               (holding.empty() ? "does not hold it" : "holds it");
+    return Joined(SeriesNames(holding), " or ") + percent + "holds it; " +
+           Joined(SeriesNames(lacking), " or ") + " does not";
 }
 
 std::string_view LikelierBecauseText() {
@@ -124,7 +138,7 @@ std::string OhmText(const TDecimal& value) {
         int Exponent;
         const char* Suffix;
     };
-    constexpr std::array<TScale, 3> scales{{{9, "G"}, {6, "M"}, {3, "K"}}};
+    constexpr std::array<TScale, 4> scales{{{12, "T"}, {9, "G"}, {6, "M"}, {3, "K"}}};
     for (const TScale& s : scales)
         if (value >= MakeDecimal(1, s.Exponent))
             return PlainText(MakeDecimal(value.Digits, value.Exponent - s.Exponent)) + s.Suffix +
@@ -134,12 +148,13 @@ std::string OhmText(const TDecimal& value) {
 
 std::string RefusalText(const TRefusal& refusal) {
     return "band " + std::to_string(refusal.Band) + " (" + std::string(RoleName(refusal.Role)) +
-           ") does not take " + std::string(ColorName[refusal.Color]) + "; it takes " +
+           ") does not take " + std::string(CodeColorName(refusal.Color)) + "; it takes " +
            Joined(AcceptedColors(refusal.Role), ", ");
 }
 
 std::string ShortRefusalText(const TRefusal& refusal) {
-    return std::string(ColorName[refusal.Color]) + " is no " + std::string(RoleName(refusal.Role));
+    return std::string(CodeColorName(refusal.Color)) + " is no " +
+           std::string(RoleName(refusal.Role));
 }
 
 std::string_view MarkingFormName(TMarkingForm form) {

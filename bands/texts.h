@@ -18,9 +18,13 @@ std::vector<std::string> AcceptedColors(const TCodeRole& role);
 std::vector<std::string> SeriesNames(const std::vector<TSeries>& series);
 std::string Joined(const std::vector<std::string>& words, std::string_view between);
 
-// A resistance exactly, in the window's style of a K, M or G suffix and " Ohm":
+// A resistance exactly, in the window's style of a K, M or G suffix (and T) and " Ohm":
 // "4.7K Ohm", "0.47 Ohm", "162.5K Ohm".
 std::string OhmText(const TDecimal& value);
+
+// The line the window's result box writes for a value and a tolerance in percent, as it
+// writes its own: "1K Ohm   \xB1 5%".
+std::string ResultText(const TDecimal& value, const TDecimal& tolerance);
 
 // "950 Ohm \x85 1.05K Ohm"
 std::string RangeText(const TRange& range);
@@ -28,8 +32,10 @@ std::string RangeText(const TRange& range);
 // "\xB1 5%"
 std::string PercentText(const TDecimal& tolerance);
 
-// "E24 (\xB1 5%) holds it", "E96 or E24 (\xB1 1%) does not hold it"
-std::string CalledText(const std::vector<TSeries>& called, const TDecimal& tolerance, bool in);
+// Whether the series a tolerance calls for hold a value, from the series that hold it:
+// "E24 (\xB1 5%) holds it", "E96 or E24 (\xB1 1%) does not hold it", and where only some
+// do, "E24 (\xB1 1%) holds it; E96 does not".
+std::string CalledText(const TSeriesFit& fit, const TDecimal& tolerance);
 
 // "band 1 (first digit) does not take Gold; it takes Brown, Red, ..."
 std::string RefusalText(const TRefusal& refusal);

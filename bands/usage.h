@@ -6,7 +6,7 @@
 // The usage that --help prints.
 std::string UsageText();
 
-// The tolerances of the tolerance bands, in percent: "1 2 0.5 0.25 0.1 0.05 5 10".
+// The tolerances of the tolerance bands in percent, widest first: "10 5 2 1 0.5 ...".
 std::string ToleranceTexts();
 
 // The numbers of colours read: "1, 3, 4, 5 or 6".

@@ -16,10 +16,13 @@ char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// The power of ten of a scale letter: R, K and G in either case; m is milli and M mega, as
-// SI writes them.
+// The power of ten of a scale letter: L, R, K, G and T in either case, as the letter code
+// of resistor markings has them; m is milli and M mega, as SI writes them.
 std::optional<int> ScaleOf(char letter) {
     switch (letter) {
+    case 'l':
+    case 'L':
+        return -3;
     case 'r':
     case 'R':
         return 0;
@@ -33,6 +36,9 @@ std::optional<int> ScaleOf(char letter) {
     case 'g':
     case 'G':
         return 9;
+    case 't':
+    case 'T':
+        return 12;
     default:
         return std::nullopt;
     }
@@ -99,7 +105,50 @@ class TDigits {
 const char* const kUnreadable =
     "is not a resistance value; write it as 4700, 4.7k, 4k7, 0R47 or 2.2 Ohm";
 
+bool IsSign(char c) {
+    return c == '-' || c == '+';
+}
+
+std::string_view WithoutSign(std::string_view t) {
+    return !t.empty() && IsSign(t.front()) ? t.substr(1) : t;
+}
+
+// The words for what is no number, and what each is.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> NoNumbers{{
+    {"nan", "it is not a number"},
+    {"inf", "it is infinite"},
+    {"infinity", "it is infinite"},
+}};
+
+std::optional<std::string_view> NoNumberReason(std::string_view t) {
+    for (auto [word, reason] : NoNumbers)
+        if (EqualsIgnoringCase(WithoutSign(t), word))
+            return reason;
+    return std::nullopt;
+}
+
+// Why a number is no resistance value: what it is, or how it is written instead; none for
+// a text that is no such number.
+std::optional<std::string> NotAResistance(std::string_view t) {
+    if (const auto reason = NoNumberReason(t))
+        return std::string(*reason);
+    if (t.empty() || !IsSign(t.front()))
+        return std::nullopt;
+    const std::string_view magnitude = t.substr(1);
+    const TValueText read = ReadValueText(magnitude);
+    if (!read.Error.empty())
+        return std::nullopt;
+    if (t.front() == '-' && read.Value.Digits != 0)
+        return std::string("it is negative");
+    return "write it without the sign, as " + Quoted(magnitude);
+}
+
 } // namespace
+
+bool LooksLikeNumber(std::string_view text) {
+    const std::string_view t = WithoutSign(text);
+    return NoNumberReason(text) || (!t.empty() && (IsDigit(t.front()) || t.front() == '.'));
+}
 
 std::optional<TDecimal> ReadDecimal(std::string_view text) {
     TDigits digits;
@@ -124,6 +173,8 @@ TValueText ReadValueText(std::string_view text) {
     const std::string quoted = Quoted(text, MaxValueTextLength);
     if (text.size() > MaxValueTextLength)
         return {{}, quoted + " is too long for a resistance value"};
+    if (const auto why = NotAResistance(TrimBlanks(text)))
+        return {{}, quoted + " is not a resistance value: " + *why};
     std::string_view t = WithoutUnit(TrimBlanks(text));
     // A scale at the end, after blanks or none: "4.7k", "4.7 k", "4.7meg".
     int scale = 0;

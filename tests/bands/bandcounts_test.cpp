@@ -42,7 +42,7 @@ TEST(BandCounts, SixBandsAddTheirTemperatureCoefficient) {
                      "bands: Red Red Black Black Brown Brown\n"
                      "range: 217.8 Ohm \u2026 222.2 Ohm\n"
                      "series: E3 E6 E12 E24\n"
-                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
                      "temperature coefficient: 100 ppm/K\n"
                      "reversed: 110 Ohm   \u00B1 2%\n"
                      "reversed bands: Brown Brown Black Black Red Red\n"
@@ -56,7 +56,8 @@ TEST(BandCounts, SixBandsAddTheirTemperatureCoefficient) {
                      "its end\n");
     const std::string json = RunLine("--json Red Red Black Black Brown Brown").Out;
     EXPECT_EQ(json.rfind(R"({"layout":"six-band",)", 0), 0u) << json;
-    EXPECT_NE(json.find(R"("in_tolerance_series":true,"temperature_coefficient_ppm_per_k":100})"),
+    EXPECT_NE(json.find(R"("in_tolerance_series":true,"temperature_coefficient_ppm_per_k":100,)"
+                        R"("notes":[]})"),
               std::string::npos)
         << json;
     // The other end starts with the coefficient band, and says why it is no code.

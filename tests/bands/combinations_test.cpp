@@ -1,5 +1,6 @@
-// Every band combination of both layouts, of three bands and of six, through the program's
-// own decoding and encoding in this one process.
+// Every code of three to six bands, read against the colour code as it is written out once
+// here; the codes the window's charts offer too give the window's own result line.
+#include "bands/colornames.h"
 #include "bands/encode.h"
 #include "bands/run.h"
 #include "model/cp1252.h"
@@ -8,192 +9,185 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The colours a band offers (a digit's colour index is the digit), and the power of ten
-// each multiplier colour gives.
-using enum TColorIndex;
-const std::vector<int> kFirstDigits = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<int> kDigits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-const std::vector<std::pair<int, int>> kMultipliers = {
-    {Index(Black), 0}, {Index(Brown), 1}, {Index(Red), 2},   {Index(Orange), 3}, {Index(Yellow), 4},
-    {Index(Green), 5}, {Index(Blue), 6},  {Index(Gold), -1}, {Index(Silver), -2}};
-const std::vector<int> kTolerances = {Index(Brown),  Index(Red),  Index(Green), Index(Blue),
-                                      Index(Purple), Index(Grey), Index(Gold),  Index(Silver)};
+// The colour code: digit, power of ten of the multiplier, tolerance in percent and
+// temperature coefficient in ppm/K of each colour; none where the colour is no such band.
+struct TColour {
+    const char* name;
+    std::optional<int> digit;
+    int exponent;
+    const char* tolerance;
+    std::optional<int> ppm;
+};
+const TColour kCode[] = {
+    {"Pink", {}, -3, nullptr, {}}, {"Silver", {}, -2, "10", {}}, {"Gold", {}, -1, "5", {}},
+    {"Black", 0, 0, nullptr, 250}, {"Brown", 1, 1, "1", 100},    {"Red", 2, 2, "2", 50},
+    {"Orange", 3, 3, "0.05", 15},  {"Yellow", 4, 4, "0.02", 25}, {"Green", 5, 5, "0.5", 20},
+    {"Blue", 6, 6, "0.25", 10},    {"Purple", 7, 7, "0.1", 5},   {"Grey", 8, 8, "0.01", 1},
+    {"White", 9, 9, nullptr, {}},
+};
+// Colours without a row of their own that the code's rows name otherwise.
+const std::pair<const char*, const char*> kOtherNames[] = {{"Violet", "Purple"}, {"Gray", "Grey"}};
 
-// Names as a user might type them: the window's spelling in varying case, and the other
-// spellings of Purple and Grey.
-std::string Typed(int color, std::size_t variant) {
-    static const char* const lower[] = {"black", "brown",  "red",  "orange", "yellow", "green",
-                                        "blue",  "violet", "gray", "white",  "gold",   "silver"};
-    static const char* const window[] = {"Black", "Brown",  "Red",  "Orange", "Yellow", "Green",
-                                         "Blue",  "Purple", "Grey", "White",  "Gold",   "Silver"};
-    std::string name = variant % 2 ? lower[color] : window[color];
-    if (variant % 3 == 2)
-        for (char& c : name)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::vector<const TColour*> Where(bool (*keep)(const TColour&)) {
+    std::vector<const TColour*> colours;
+    for (const TColour& c : kCode)
+        if (keep(c))
+            colours.push_back(&c);
+    return colours;
+}
+const std::vector<const TColour*> kFirstDigits =
+    Where([](const TColour& c) { return c.digit.value_or(0) != 0; });
+const std::vector<const TColour*> kDigits =
+    Where([](const TColour& c) { return c.digit.has_value(); });
+const std::vector<const TColour*> kMultipliers = Where([](const TColour&) { return true; });
+const std::vector<const TColour*> kTolerances =
+    Where([](const TColour& c) { return c.tolerance != nullptr; });
+const std::vector<const TColour*> kCoefficients =
+    Where([](const TColour& c) { return c.ppm.has_value(); });
+
+// A name as a user might type it: as written, in lower or upper case, or spelled otherwise.
+std::string Typed(const TColour& c, std::size_t variant) {
+    std::string name = c.name;
+    for (auto [other, code] : kOtherNames)
+        if (name == code && variant % 4 == 3)
+            name = other;
+    for (char& ch : name)
+        if (variant % 4 == 1)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (variant % 4 == 2)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return name;
 }
 
-struct TCombination {
-    std::vector<int> colors; // in reading order
-    int positions[5];        // the band position of each colour
-    TDecimal value;
+// A code of one of the shapes, and what the table says it reads as.
+struct TCode {
+    std::vector<const TColour*> bands; // in reading order
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    const char* tolerance = "20"; // no tolerance band
+    std::optional<int> ppm;
+
+    std::vector<std::string> Names(std::size_t variant) const {
+        std::vector<std::string> names;
+        for (const TColour* c : bands)
+            names.push_back(Typed(*c, variant++));
+        return names;
+    }
+    // The value as the nearest double, read from its decimal digits.
+    double Value() const {
+        const std::string text = std::to_string(digits) + "e" + std::to_string(exponent);
+        return std::strtod(text.c_str(), nullptr);
+    }
+    // The first line of its report: the value as the window writes it, and the tolerance.
+    std::string ResultLine() const {
+        return FormatResistance(Value()) + " Ohm   \u00B1 " + tolerance + "%";
+    }
 };
 
-std::vector<TCombination> AllCombinations(TLayout layout) {
-    const bool four = layout == TLayout::FourBand;
-    std::vector<TCombination> all;
-    for (int a : kFirstDigits)
-        for (int b : kDigits)
-            for (int c : four ? std::vector<int>{-1} : kDigits)
-                for (auto [m, exponent] : kMultipliers)
-                    for (int t : kTolerances) {
-                        const std::uint64_t digits = four ? a * 10 + b : a * 100 + b * 10 + c;
-                        TCombination k{four ? std::vector<int>{a, b, m, t}
-                                            : std::vector<int>{a, b, c, m, t},
-                                       {1, 2, 3, four ? 5 : 4, 5},
-                                       MakeDecimal(digits, exponent)};
-                        all.push_back(k);
-                    }
-    return all;
+// Every code of `figures` digits, with a tolerance band or without, and with a temperature
+// coefficient band or without; fn is called with each.
+template <class F> void ForEachCode(int figures, bool toleranceBand, bool coefficient, F fn) {
+    const std::vector<const TColour*> none{nullptr};
+    for (const TColour* a : kFirstDigits)
+        for (const TColour* b : kDigits)
+            for (const TColour* c : figures == 3 ? kDigits : none)
+                for (const TColour* m : kMultipliers)
+                    for (const TColour* t : toleranceBand ? kTolerances : none)
+                        for (const TColour* k : coefficient ? kCoefficients : none) {
+                            TCode code;
+                            for (const TColour* d : {a, b, c}) {
+                                if (!d)
+                                    continue;
+                                code.bands.push_back(d);
+                                code.digits =
+                                    code.digits * 10 + static_cast<std::uint64_t>(*d->digit);
+                            }
+                            code.bands.push_back(m);
+                            code.exponent = m->exponent;
+                            if (t) {
+                                code.bands.push_back(t);
+                                code.tolerance = t->tolerance;
+                            }
+                            if (k) {
+                                code.bands.push_back(k);
+                                code.ppm = k->ppm;
+                            }
+                            fn(code);
+                        }
 }
 
-// The result box's line after clicking each band's colour into the layout's fresh resistor.
-std::string WindowLine(TLayout layout, const TCombination& k) {
-    TResistor r = layout == TLayout::FourBand ? FourBandDefaults() : FiveBandDefaults();
-    for (std::size_t i = 0; i < k.colors.size(); ++i)
-        ApplySelection(r, k.positions[i], k.colors[i]);
-    return Utf8FromCp1252(ResultLine(r));
+TRunResult RunNames(const std::vector<std::string>& names) {
+    return RunBands({names.begin(), names.end()});
 }
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-class EveryCombination : public ::testing::TestWithParam<TLayout> {};
+std::string CoefficientLine(int ppm) {
+    return "\ntemperature coefficient: " + std::to_string(ppm) + " ppm/K\n";
+}
 
-TEST_P(EveryCombination, DecodesToTheWindowsResultLine) {
-    const TLayout layout = GetParam();
-    const auto all = AllCombinations(layout);
-    ASSERT_EQ(all.size(), layout == TLayout::FourBand ? 9u * 10 * 9 * 8 : 9u * 10 * 10 * 9 * 8);
+// Every code of three, four and five bands on the command line: its first line gives the
+// value and tolerance of the table.
+TEST(EveryCode, ThreeFourAndFiveBandsReadAsTheTableSays) {
+    const struct {
+        int figures;
+        bool toleranceBand;
+        int count;
+    } shapes[] = {
+        {2, false, 9 * 10 * 13}, {2, true, 9 * 10 * 13 * 10}, {3, true, 9 * 100 * 13 * 10}};
     std::size_t variant = 0;
-    for (const TCombination& k : all) {
-        std::vector<std::string> names;
-        for (int c : k.colors)
-            names.push_back(Typed(c, variant++));
-        const TRunResult r = RunBands({names.begin(), names.end()});
-        ASSERT_EQ(r.Status, 0) << r.Err;
-        ASSERT_EQ(FirstLine(r.Out), WindowLine(layout, k)) << names[0] << " " << names[1];
+    for (const auto& shape : shapes) {
+        int count = 0;
+        ForEachCode(shape.figures, shape.toleranceBand, false, [&](const TCode& code) {
+            ++count;
+            const auto names = code.Names(variant++);
+            const TRunResult r = RunNames(names);
+            ASSERT_EQ(r.Status, 0) << r.Err;
+            ASSERT_EQ(FirstLine(r.Out), code.ResultLine()) << names[0] << " " << names[1];
+        });
+        EXPECT_EQ(count, shape.count);
     }
 }
 
-// Encoding the combination's value, with its tolerance, gives back its bands; the bands
-// read back as the value.
-TEST_P(EveryCombination, EncodesItsValueBackToItsBands) {
-    const TLayout layout = GetParam();
-    for (const TCombination& k : AllCombinations(layout)) {
-        const auto code = Encode(k.value, layout, k.colors.back());
-        ASSERT_TRUE(std::holds_alternative<TBandCode>(code)) << PlainText(k.value);
-        ASSERT_EQ(std::get<TBandCode>(code).Colors, k.colors) << PlainText(k.value);
-        // And the code reads back as exactly that decimal.
-        const auto reading = ReadCode(std::get<TBandCode>(code));
-        ASSERT_TRUE(std::holds_alternative<TReading>(reading));
-        ASSERT_EQ(std::get<TReading>(reading).Value, k.value) << PlainText(k.value);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Layouts, EveryCombination,
-                         ::testing::Values(TLayout::FourBand, TLayout::FiveBand),
-                         [](const auto& info) {
-                             return info.param == TLayout::FourBand ? "FourBands" : "FiveBands";
-                         });
-
-// Through the command line: the value's text, with the combination's tolerance, gives the
-// combination's bands on the layout's line.
-TEST(EveryCombination, CommandLineEncodesEachFourBandValue) {
-    static const char* const window[] = {"Black", "Brown",  "Red",  "Orange", "Yellow", "Green",
-                                         "Blue",  "Purple", "Grey", "White",  "Gold",   "Silver"};
-    for (const TCombination& k : AllCombinations(TLayout::FourBand)) {
-        const std::string value = PlainText(k.value);
-        const std::string tolerance = "--tolerance=" + ToleranceTextOf(k.colors.back());
-        const TRunResult r = RunBands({value, tolerance});
-        ASSERT_EQ(r.Status, 0) << r.Err;
-        std::string line = "four-band:";
-        for (int c : k.colors)
-            line += std::string(" ") + window[c];
-        ASSERT_NE(r.Out.find(line + "\n"), std::string::npos) << value << "\n" << r.Out;
-    }
-}
-
-// The window's line for two digits and a multiplier, with the tolerance of three bands.
-std::string ThreeBandLine(int a, int b, int m) {
-    TResistor window = FourBandDefaults();
-    ApplySelection(window, 1, a);
-    ApplySelection(window, 2, b);
-    ApplySelection(window, 3, m);
-    return FormatResistance(Value(window)) + " Ohm   \u00B1 20%";
-}
-
-// Three bands are the four-band digits and multiplier with no tolerance band: the
-// window's number, +/- 20 %, E6. From the other end the multiplier is the first digit and
-// the first digit the multiplier.
-TEST(EveryCombination, ThreeBandsReadAsFourBandDigitsAtTwentyPercent) {
-    int readBothWays = 0;
-    for (int a : kFirstDigits)
-        for (int b : kDigits)
-            for (auto [m, exponent] : kMultipliers) {
-                const TRunResult r =
-                    RunBands({Typed(a, 0), Typed(b, 1), Typed(m, static_cast<std::size_t>(a))});
-                ASSERT_EQ(r.Status, 0) << r.Err;
-                ASSERT_EQ(FirstLine(r.Out), ThreeBandLine(a, b, m)) << r.Out;
-                ASSERT_NE(r.Out.find("\ntolerance series: E6 (\u00B1 20%) "), std::string::npos);
-                std::string reversed = "\nreversed: ";
-                if (m == a) {
-                    reversed += "the same bands";
-                } else if (m == Index(Gold) || m == Index(Silver) || m == Index(Black)) {
-                    reversed += "no code, " + std::string(ColorName[m]) + " is no first digit";
-                } else if (a > Index(Blue)) {
-                    reversed += "no code, " + std::string(ColorName[a]) + " is no multiplier";
-                } else {
-                    reversed += ThreeBandLine(m, b, a) + "\n";
-                    ++readBothWays;
-                }
-                ASSERT_NE(r.Out.find(reversed), std::string::npos) << r.Out;
-            }
-    // Every first digit but Purple, Grey and White multiplies, and every multiplier but
-    // Black, Gold and Silver leads: 6 * 6 pairs, without the 6 alike, for each middle band.
-    EXPECT_EQ(readBothWays, 10 * (6 * 6 - 6));
-}
-
-// Six bands are a five-band code and its temperature coefficient: the five-band line, and
-// the coefficient of the sixth colour.
-TEST(EveryCombination, SixBandsReadAsFiveBandsWithTheirCoefficient) {
-    const std::pair<TColorIndex, int> coefficients[] = {
-        {Black, 250}, {Brown, 100}, {Red, 50},   {Orange, 15}, {Yellow, 25},
-        {Green, 20},  {Blue, 10},   {Purple, 5}, {Grey, 1},
-    };
+// Every six-band code, through the program's reading of a code; on the command line each
+// five-band code with one of the coefficient colours in turn.
+TEST(EveryCode, SixBandsReadAsTheTableSays) {
+    std::size_t count = 0;
+    ForEachCode(3, true, true, [&](const TCode& code) {
+        ++count;
+        TBandCode bands{TLayout::FiveBand, {}, TTail::ToleranceAndCoefficient};
+        for (const TColour* c : code.bands)
+            bands.Colors.push_back(ColorIndexOfName(c->name).value());
+        const auto read = ReadCode(bands);
+        ASSERT_TRUE(std::holds_alternative<TReading>(read));
+        const TReading& reading = std::get<TReading>(read);
+        ASSERT_EQ(reading.Value, MakeDecimal(code.digits, code.exponent));
+        ASSERT_EQ(PlainText(reading.Tolerance), code.tolerance);
+        ASSERT_EQ(reading.CoefficientPpm, code.ppm);
+    });
+    EXPECT_EQ(count, 9u * 100 * 13 * 10 * 9);
     std::size_t next = 0;
-    for (const TCombination& k : AllCombinations(TLayout::FiveBand)) {
-        const auto [color, ppm] = coefficients[next++ % std::size(coefficients)];
-        std::vector<std::string> names;
-        for (int c : k.colors)
-            names.push_back(Typed(c, next));
-        names.push_back(Typed(Index(color), next));
-        const TRunResult r = RunBands({names.begin(), names.end()});
+    ForEachCode(3, true, false, [&](TCode code) {
+        const TColour* k = kCoefficients[next++ % kCoefficients.size()];
+        code.bands.push_back(k);
+        const TRunResult r = RunNames(code.Names(next));
         ASSERT_EQ(r.Status, 0) << r.Err;
-        ASSERT_EQ(FirstLine(r.Out), WindowLine(TLayout::FiveBand, k));
-        ASSERT_NE(r.Out.find("\ntemperature coefficient: " + std::to_string(ppm) + " ppm/K\n"),
-                  std::string::npos)
-            << r.Out;
-    }
+        ASSERT_EQ(FirstLine(r.Out), code.ResultLine());
+        ASSERT_NE(r.Out.find(CoefficientLine(*k->ppm)), std::string::npos) << r.Out;
+    });
     // The other colours give none; the line lists those that do.
     for (const char* bands :
          {"Brown Black Black Brown Gold White", "Brown Black Black Brown Red Gold",
-          "Brown Black Black Brown Brown Silver"}) {
+          "Brown Black Black Brown Brown Silver", "Brown Black Black Brown Brown Pink"}) {
         const TRunResult r = RunBands({bands});
         EXPECT_EQ(r.Status, 2) << bands;
         EXPECT_NE(r.Err.find("band 6 (temperature coefficient) does not take "), std::string::npos)
@@ -203,6 +197,95 @@ TEST(EveryCombination, SixBandsReadAsFiveBandsWithTheirCoefficient) {
                   std::string::npos)
             << r.Err;
     }
+}
+
+// Encoding a code's value with its tolerance gives back its bands, which read back as the
+// value; on the command line too for every four-band code.
+TEST(EveryCode, FourAndFiveBandValuesEncodeBackToTheirBands) {
+    for (int figures : {2, 3})
+        ForEachCode(figures, true, false, [&](const TCode& code) {
+            std::vector<int> colors;
+            for (const TColour* c : code.bands)
+                colors.push_back(ColorIndexOfName(c->name).value());
+            const TDecimal value = MakeDecimal(code.digits, code.exponent);
+            const auto encoded =
+                Encode(value, figures == 2 ? TLayout::FourBand : TLayout::FiveBand, colors.back());
+            ASSERT_TRUE(std::holds_alternative<TBandCode>(encoded)) << PlainText(value);
+            ASSERT_EQ(std::get<TBandCode>(encoded).Colors, colors) << PlainText(value);
+        });
+    ForEachCode(2, true, false, [&](const TCode& code) {
+        const std::string value = PlainText(MakeDecimal(code.digits, code.exponent));
+        const TRunResult r = RunBands({value, std::string("--tolerance=") + code.tolerance});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        std::string line = "four-band:";
+        for (const TColour* c : code.bands)
+            line += std::string(" ") + c->name;
+        ASSERT_NE(r.Out.find(line + "\n"), std::string::npos) << value << "\n" << r.Out;
+    });
+}
+
+// Three bands from the other end: the multiplier is the first digit and the first digit the
+// multiplier. Every digit multiplies, and every multiplier with a digit but Black leads.
+TEST(EveryCode, ThreeBandsReadFromTheOtherEndWhereTheirMultiplierLeads) {
+    int readBothWays = 0;
+    ForEachCode(2, false, false, [&](const TCode& code) {
+        const TColour& a = *code.bands[0];
+        const TColour& b = *code.bands[1];
+        const TColour& m = *code.bands[2];
+        const TRunResult r = RunNames(code.Names(static_cast<std::size_t>(*a.digit)));
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        ASSERT_NE(r.Out.find("\ntolerance series: E6 (\u00B1 20%) "), std::string::npos);
+        std::string reversed = "\nreversed: ";
+        if (&m == &a) {
+            reversed += "the same bands";
+        } else if (m.digit.value_or(0) == 0) {
+            reversed += "no code, " + std::string(m.name) + " is no first digit";
+        } else {
+            TCode other;
+            other.digits =
+                static_cast<std::uint64_t>(*m.digit) * 10 + static_cast<std::uint64_t>(*b.digit);
+            other.exponent = a.exponent;
+            reversed += other.ResultLine() + "\n";
+            ++readBothWays;
+        }
+        ASSERT_NE(r.Out.find(reversed), std::string::npos) << r.Out;
+    });
+    EXPECT_EQ(readBothWays, 10 * (9 * 9 - 9));
+}
+
+// The window's line for the bands clicked into the layout's fresh resistor.
+std::string WindowLine(const TCode& code) {
+    const bool four = code.bands.size() == 4;
+    TResistor r = four ? FourBandDefaults() : FiveBandDefaults();
+    const std::vector<int> positions =
+        four ? std::vector<int>{1, 2, 3, 5} : std::vector<int>{1, 2, 3, 4, 5};
+    for (std::size_t i = 0; i < code.bands.size(); ++i)
+        ApplySelection(r, positions[i], *ColorIndexOfName(code.bands[i]->name));
+    return Utf8FromCp1252(ResultLine(r));
+}
+
+// The codes whose colours the window's charts offer give its result line, but where its
+// older chart reads Grey as 0.05 %.
+TEST(EveryCode, CodesTheWindowOffersGiveItsResultLine) {
+    const auto windowOffers = [](const TCode& code) {
+        const TColour* m = code.bands[code.bands.size() - 2];
+        const std::string t = code.bands.back()->name;
+        return m->exponent <= 6 && m->exponent >= -2 && t != "Orange" && t != "Yellow";
+    };
+    std::size_t compared = 0;
+    for (int figures : {2, 3})
+        ForEachCode(figures, true, false, [&](const TCode& code) {
+            if (!windowOffers(code))
+                return;
+            ++compared;
+            std::string expected = WindowLine(code);
+            if (std::string(code.bands.back()->name) == "Grey") {
+                ASSERT_EQ(expected.substr(expected.size() - 5), "0.05%");
+                expected.replace(expected.size() - 5, 5, "0.01%");
+            }
+            ASSERT_EQ(FirstLine(RunNames(code.Names(0)).Out), expected);
+        });
+    EXPECT_EQ(compared, 9u * 10 * 9 * 8 + 9u * 100 * 9 * 8);
 }
 
 } // namespace

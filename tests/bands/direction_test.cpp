@@ -24,7 +24,7 @@ std::string SideText(const std::variant<TReading, TRefusal>& side) {
     if (std::holds_alternative<TReading>(side))
         return "valid";
     const TRefusal& r = std::get<TRefusal>(side);
-    return std::to_string(r.Band) + ":" + std::string(ColorName[r.Color]);
+    return std::to_string(r.Band) + ":" + std::string(CodeColorName(r.Color));
 }
 
 using enum TDirection;
@@ -59,9 +59,18 @@ TEST(Direction, ReadsEachEndAndWeighsTwoValidReadings) {
         // The same code from both ends, and two readings nothing tells apart.
         {"Brown Red Red Brown", "valid", "valid", {}},
         {"Brown Brown Black Red", "valid", "valid", {}},
-        // Black leads no code; the multiplier refuses White; digits refuse Gold.
-        {"Brown Black Black White Black", "4:White", "1:Black", {}},
+        // Black leads no code and, like White and Pink, is no tolerance; digits refuse
+        // Gold and Pink; every colour multiplies.
+        {"Brown Black Black White Black", "5:Black", "1:Black", {}},
+        {"Brown Black Black Brown Pink", "5:Pink", "1:Pink", {}},
         {"Brown Gold Black Black Brown", "2:Gold", "valid", {}},
+        {"Brown Red Pink Brown", "valid", "2:Pink", {}},
+        // Purple to White multiply, and Orange and Yellow are tolerances: a 4.7K 1 % part
+        // reads as 1.1G at 0.02 % from the other end, an E192 value, and 10 Ohm at 0.05 %
+        // as 30 Ohm at 1 %, an E24 value.
+        {"Yellow Purple Black Brown Brown", "valid", "valid", {}},
+        {"Brown Black Black Orange", "valid", "valid", {}},
+        {"Brown Black Purple Gold", "valid", "1:Gold", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bands);
@@ -91,7 +100,8 @@ TEST(Direction, NoOnePercentPartOfAnE24ValueIsLikelierReversed) {
             ++readTwoWays;
             EXPECT_NE(check.Likelier, Reversed) << PlainText(value);
         }
-    EXPECT_EQ(readTwoWays, 92);
+    // With multipliers up to White and tolerances from Brown to Grey, many read so.
+    EXPECT_EQ(readTwoWays, 155);
 }
 
 TEST(Direction, ReversedReadingHoldsTheBandsInItsOrder) {
@@ -105,8 +115,8 @@ TEST(Direction, ReversedReadingHoldsTheBandsInItsOrder) {
 TEST(Direction, ToleranceRangeIsExact) {
     const TReading r = std::get<TReading>(ReadCode(CodeOf("Brown Purple Black Orange Grey")));
     const TRange range = ToleranceRange(r);
-    EXPECT_EQ(range.Low, MakeDecimal(169915, 0)); // 170K less 0.05 %
-    EXPECT_EQ(range.High, MakeDecimal(170085, 0));
+    EXPECT_EQ(range.Low, MakeDecimal(169983, 0)); // 170K less 0.01 %
+    EXPECT_EQ(range.High, MakeDecimal(170017, 0));
 }
 
 } // namespace

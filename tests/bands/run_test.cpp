@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 TEST(CommandLine, DecodesWithRangeSeriesAndTheOtherEnd) {
@@ -23,10 +25,10 @@ TEST(CommandLine, TheOtherEndSaysInAFewWordsWhyItIsNoCode) {
     const std::pair<const char*, const char*> cases[] = {
         {"Brown Black Red Gold", "reversed: no code, Gold is no first digit\n"},
         {"Brown Black Gold Brown", "reversed: no code, Gold is no second digit\n"},
-        {"Brown White Black Black Brown", "reversed: no code, White is no multiplier\n"},
-        {"Orange Black Black Black Brown", "reversed: no code, Orange is no tolerance\n"},
-        {"Brown Orange Black Black Orange",
-         "reading: reversed; as given no code, Orange is no tolerance\n"},
+        {"Brown Black Black Pink Brown", "reversed: no code, Pink is no second digit\n"},
+        {"White Black Black Black Brown", "reversed: no code, White is no tolerance\n"},
+        {"Brown Orange Black Black White",
+         "reading: reversed; as given no code, White is no tolerance\n"},
     };
     for (auto [bands, line] : cases) {
         const TRunResult r = RunLine(bands);
@@ -42,7 +44,7 @@ TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
                      "bands: Green Blue Black Black Brown\n"
                      "range: 554.4 Ohm \u2026 565.6 Ohm\n"
                      "series: E12 E24\n"
-                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
                      "reversed: 100M Ohm   \u00B1 0.5%\n"
                      "reversed bands: Brown Black Black Blue Green\n"
                      "reversed range: 99.5M Ohm \u2026 100.5M Ohm\n"
@@ -61,7 +63,7 @@ TEST(CommandLine, NamesTheLikelierReadingWhenOnlyItIsInItsSeries) {
                          "reversed: 120K Ohm   \u00B1 2%\n"),
               std::string::npos)
         << r.Out;
-    EXPECT_NE(r.Out.find("reversed tolerance series: E48 or E24 (\u00B1 2%) holds it\n"
+    EXPECT_NE(r.Out.find("reversed tolerance series: E24 (\u00B1 2%) holds it; E48 does not\n"
                          "warning: the bands read as a valid code from both ends\n"
                          "likelier: reversed: only its value is in the series its tolerance "
                          "calls for\n"),
@@ -79,7 +81,8 @@ TEST(CommandLine, BandsThatReadAlikeFromBothEndsNeedNoWarning) {
                      "bands: Brown Red Red Brown\n"
                      "range: 1.188K Ohm \u2026 1.212K Ohm\n"
                      "series: E12 E24 E192\n"
-                     "tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
+                     "note: two figures are unusual at \u00B1 1%: parts as tight carry three\n"
                      "reversed: the same bands; both ends read alike\n");
     EXPECT_NE(RunLine("--json Brown Red Red Brown").Out.find(R"("same_both_ways":true)"),
               std::string::npos);
@@ -106,7 +109,7 @@ TEST(CommandLine, EncodesBothLayoutsWithNearestValuesOffTheSeries) {
                      "four-band tolerance series: E24 (\u00B1 5%) holds it\n"
                      "five-band: Yellow Purple Black Brown Brown\n"
                      "five-band result: 4.7K Ohm   \u00B1 1%\n"
-                     "five-band tolerance series: E96 or E24 (\u00B1 1%) holds it\n"
+                     "five-band tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
                      "smd: 472, 4701\n");
 }
 
@@ -124,19 +127,22 @@ TEST(CommandLine, NearestValuesFromBothSeriesWhereTheLayoutHasACode) {
               std::string::npos);
 }
 
+// A layout without a code says why, and nothing of series it has no code to be in.
 TEST(CommandLine, SaysWhyALayoutHasNoCode) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
         {"4.75k", "four-band: none, too many significant digits\n"},
-        {"0.47", "five-band: none, too small\n"},
-        {"0.047", "four-band: none, too small\n"},
-        {"100M", "four-band: none, too large\n"},
-        {"1G", "five-band: none, too large\n"},
+        {"0.047", "five-band: none, too small\n"},
+        {"0.0047", "four-band: none, too small\n"},
+        {"100G", "four-band: none, too large\n"},
+        {"1T", "five-band: none, too large\n"},
         {"4701", "five-band: none, too many significant digits\n"},
     };
-    for (auto [value, line] : cases) {
+    for (const auto& [value, line] : cases) {
         const TRunResult r = RunLine(value);
         EXPECT_EQ(r.Status, 0);
         EXPECT_NE(r.Out.find(line), std::string::npos) << value << "\n" << r.Out;
+        const std::string layout = line.substr(0, line.find(':'));
+        EXPECT_EQ(r.Out.find(layout + " tolerance series"), std::string::npos) << r.Out;
     }
 }
 
@@ -167,7 +173,7 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               "\u2026"
               R"( 1.01K Ohm"},"series":["E3","E6","E12","E24","E48","E96","E192"],)"
               R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true},)"
+              R"("in_tolerance_series":true,"notes":[]},)"
               R"("reversed":{"valid":true,"bands":["Brown","Brown","Black","Black","Brown"],)"
               R"("result":"110 Ohm   )"
               "\u00B1"
@@ -176,7 +182,7 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               "\u2026"
               R"( 111.1 Ohm"},"series":["E24","E48","E96","E192"],)"
               R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true},)"
+              R"("in_tolerance_series":true,"notes":[]},)"
               R"("both_valid":true,"same_both_ways":false,"likelier":null,)"
               R"("likelier_because":null})"
               "\n");
@@ -187,10 +193,14 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               R"("result":"0.47 Ohm   )"
               "\u00B1"
               R"( 5%","tolerance_percent":5,"tolerance_series":"E24",)"
-              R"("tolerance_series_also":[],"in_tolerance_series":true,"nearest":null},)"
-              R"("five_band":{"code":false,"why":"too small","tolerance_percent":1,)"
-              R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true,"nearest":null},)"
+              R"("tolerance_series_also":[],"in_tolerance_series":true,"nearest":null,)"
+              R"("notes":[]},)"
+              R"("five_band":{"code":true,"bands":["Yellow","Purple","Black","Pink","Brown"],)"
+              R"("result":"0.47 Ohm   )"
+              "\u00B1"
+              R"( 1%","tolerance_percent":1,"tolerance_series":"E96",)"
+              R"("tolerance_series_also":["E24"],"in_tolerance_series":true,"nearest":null,)"
+              R"("notes":[]},)"
               R"("smd":["R47","R470"],"as_marking":{"marking":"0R47","ambiguous":false,)"
               R"("readings":[{"ohms":0.47,"text":"0.47 Ohm","form":"four digits",)"
               R"("kind":"four characters, R as the decimal point","tolerance_percent":null,)"
@@ -205,8 +215,9 @@ TEST(CommandLine, EmptyArgumentIsNoValue) {
                      "4k7, 0R47 or 2.2 Ohm\n");
 }
 
-// The user's text is quoted in the line, its control characters escaped and a long one cut.
-TEST(CommandLine, ErrorLineQuotesTheArgumentOnOneLine) {
+// The user's text is quoted in the line so that no two texts read alike: printable UTF-8
+// as it is, a backslash and a quote escaped, any other byte as \xNN; a long one is cut.
+TEST(CommandLine, ErrorLineQuotesTheArgumentUnambiguouslyOnOneLine) {
     const std::pair<std::vector<std::string_view>, const char*> cases[] = {
         {{"red\nred", "red", "red", "gold"},
          "ohmerly-bands: unknown colour \"red\\x0Ared\"; try --help\n"},
@@ -215,16 +226,28 @@ TEST(CommandLine, ErrorLineQuotesTheArgumentOnOneLine) {
          "4.7k, 4k7, 0R47 or 2.2 Ohm\n"},
         {{"--\tx"}, "ohmerly-bands: unknown option \"--\\x09x\"; try --help\n"},
         // A C1 control in UTF-8 (U+009B, which terminals take as the start of a control
-        // sequence), a stray continuation byte and valid UTF-8 alike: every byte outside
-        // printable ASCII.
+        // sequence), a stray continuation byte, a byte that is no UTF-8, and the character
+        // that turns the line's direction (U+202E).
         {{"red", "red", "red",
           "\xC2\x9B"
           "31m"},
          "ohmerly-bands: unknown colour \"\\xC2\\x9B31m\"; try --help\n"},
-        {{"\x80red", "red", "red", "gold"},
-         "ohmerly-bands: unknown colour \"\\x80red\"; try --help\n"},
+        {{"\x80rod", "red", "red", "gold"},
+         "ohmerly-bands: unknown colour \"\\x80rod\"; try --help\n"},
+        {{"xyz\xFF", "red", "red"}, "ohmerly-bands: unknown colour \"xyz\\xFF\"; try --help\n"},
+        {{"\xE2\x80\xAExyz", "red", "red"},
+         "ohmerly-bands: unknown colour \"\\xE2\\x80\\xAExyz\"; try --help\n"},
+        // An overlong form and a lone surrogate are no UTF-8 either.
+        {{"\xC0\xAF", "red", "red"}, "ohmerly-bands: unknown colour \"\\xC0\\xAF\"; try --help\n"},
+        {{"\xED\xA0\x80", "red", "red"},
+         "ohmerly-bands: unknown colour \"\\xED\\xA0\\x80\"; try --help\n"},
+        // Printable UTF-8 is shown as it is.
         {{"r\xC3\xB6t", "red", "red", "gold"},
-         "ohmerly-bands: unknown colour \"r\\xC3\\xB6t\"; try --help\n"},
+         "ohmerly-bands: unknown colour \"r\xC3\xB6t\"; try --help\n"},
+        // The text \xFF and the byte 0xFF read apart; a quote and a backslash are escaped.
+        {{"\\xFF", "red", "red"}, "ohmerly-bands: unknown colour \"\\\\xFF\"; try --help\n"},
+        {{"\"", "red", "red"}, "ohmerly-bands: unknown colour \"\\\"\"; try --help\n"},
+        {{"a\\\"b", "red", "red"}, "ohmerly-bands: unknown colour \"a\\\\\\\"b\"; try --help\n"},
     };
     for (const auto& [args, err] : cases) {
         const TRunResult r = RunBands(args);
@@ -235,6 +258,11 @@ TEST(CommandLine, ErrorLineQuotesTheArgumentOnOneLine) {
     const TRunResult r = RunBands({longText});
     EXPECT_EQ(r.Err, "ohmerly-bands: \"" + std::string(64, '1') +
                          "\"... is too long for a resistance value\n");
+    // The cut falls between characters: a two-byte character that starts within the limit
+    // is kept whole.
+    const std::string straddling = std::string(63, '1') + "\xC3\xB6" + std::string(10, '1');
+    EXPECT_EQ(RunBands({straddling}).Err, "ohmerly-bands: \"" + std::string(63, '1') +
+                                              "\xC3\xB6\"... is too long for a resistance value\n");
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
@@ -242,15 +270,24 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("Usage: ohmerly-bands ", 0), 0u);
-    EXPECT_NE(help.Out.find("Black Brown Red Orange Yellow Green Blue Purple Grey White Gold "
-                            "Silver"),
-              std::string::npos);
-    EXPECT_NE(help.Out.find("1 2 0.5 0.25 0.1 0.05 5 10"), std::string::npos);
-    EXPECT_NE(help.Out.find("                 Black 250, Brown 100, Red 50, Orange 15, Yellow 25, "
-                            "Green 20,\n                 Blue 10, Purple 5, Grey 1.\n"),
-              std::string::npos)
-        << help.Out;
-    EXPECT_NE(help.Out.find("  --smd MARKING  "), std::string::npos);
+    // Its lines fit 79 columns; the facts of the colour code read on across them.
+    std::string unwrapped;
+    std::istringstream lines(help.Out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79u) << line;
+        const std::size_t text = line.find_first_not_of(' ');
+        unwrapped += line.empty() ? "\n" : " ";
+        unwrapped += line.substr(std::min(text, line.size()));
+    }
+    for (const char* fact :
+         {"IEC 60062:2016",
+          "Black Brown Red Orange Yellow Green Blue Purple Grey White "
+          "Gold Silver Pink, in any case, also Violet, Gray;",
+          "in percent: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01 (default 5 for four bands, 1 for five)",
+          "ppm/K: Black 250, Brown 100, Red 50, Orange 15, Yellow 25, Green 20, Blue 10, "
+          "Purple 5, Grey 1.",
+          "4L7, 1M, 4.7meg, 2m2, 1T", "--smd MARKING  reads a marking"})
+        EXPECT_NE(unwrapped.find(fact), std::string::npos) << fact << "\n" << unwrapped;
     const TRunResult version = RunLine("--version");
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out.rfind("ohmerly-bands ", 0), 0u);
@@ -266,14 +303,13 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         {"red black", "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 2 colours\n"},
         {"red black red black red black red",
          "ohmerly-bands: give 1, 3, 4, 5 or 6 colours, or one value; got 7 colours\n"},
-        {"pink red black gold", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
-        {"red red red pink", "ohmerly-bands: unknown colour \"pink\"; try --help\n"},
+        {"xyz red black gold", "ohmerly-bands: unknown colour \"xyz\"; try --help\n"},
         {"--color red red red gold", "ohmerly-bands: unknown option \"--color\"; try --help\n"},
         {"-j 4k7", "ohmerly-bands: unknown option \"-j\"; try --help\n"},
         {"4k7 --tolerance",
-         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
-        {"4k7 --tolerance 3",
-         "ohmerly-bands: no tolerance band is \"3\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"4k7 --tolerance 3", "ohmerly-bands: no tolerance band is \"3\"; the bands are 10 5 2 1 "
+                              "0.5 0.25 0.1 0.05 0.02 0.01\n"},
         {"--tolerance 5 red red red gold",
          "ohmerly-bands: --tolerance is for a value; colours carry their own tolerance band\n"},
         {"4.7.1k", "ohmerly-bands: \"4.7.1k\" is not a resistance value; write it as 4700, "
@@ -282,22 +318,27 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
          "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
          "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
          "code either\n"},
-        {"brown black white white black",
-         "ohmerly-bands: band 4 (multiplier) does not take White; it takes Black, Brown, Red, "
-         "Orange, Yellow, Green, Blue, Gold, Silver; read from the other end it is no code "
-         "either\n"},
+        {"pink red black gold",
+         "ohmerly-bands: band 1 (first digit) does not take Pink; it takes Brown, Red, "
+         "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
+         "code either\n"},
+        {"brown pink white white black",
+         "ohmerly-bands: band 2 (second digit) does not take Pink; it takes Black, Brown, Red, "
+         "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
+         "code either\n"},
         {"red red red black",
-         "ohmerly-bands: band 4 (tolerance) does not take Black; it takes Brown, Red, Green, "
-         "Blue, Purple, Grey, Gold, Silver; read from the other end it is no code either\n"},
+         "ohmerly-bands: band 4 (tolerance) does not take Black; it takes Brown, Red, Orange, "
+         "Yellow, Green, Blue, Purple, Grey, Gold, Silver; read from the other end it is no code "
+         "either\n"},
         {"gold red black",
          "ohmerly-bands: band 1 (first digit) does not take Gold; it takes Brown, Red, "
          "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
          "code either\n"},
         {"red", "ohmerly-bands: one band alone is a zero-ohm link, which is Black, not Red\n"},
-        {"--tolerance 20 4k7",
-         "ohmerly-bands: no tolerance band is \"20\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
-        {"--tolerance=5k 4k7",
-         "ohmerly-bands: no tolerance band is \"5k\"; the bands are 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+        {"--tolerance 20 4k7", "ohmerly-bands: no tolerance band is \"20\"; the bands are 10 5 2 1 "
+                               "0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"--tolerance=5k 4k7", "ohmerly-bands: no tolerance band is \"5k\"; the bands are 10 5 2 1 "
+                               "0.5 0.25 0.1 0.05 0.02 0.01\n"},
         {"0 --tolerance 5",
          "ohmerly-bands: --tolerance is for the codes of a value; a zero-ohm link has none\n"},
         {"01C", "ohmerly-bands: \"01C\" is an SMD marking, not a resistance value; --smd 01C "
@@ -315,12 +356,14 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
          "ohmerly-bands: --tolerance is for a value; a marking carries its own\n"},
         // An option's value that looks like an option is one the user left out.
         {"--tolerance --json 4k7",
-         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
-        {"4k7 --tolerance -5",
-         "ohmerly-bands: --tolerance needs a value: 1 2 0.5 0.25 0.1 0.05 5 10\n"},
+         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"4k7 --tolerance -j",
+         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"4k7 --tolerance -5", "ohmerly-bands: no tolerance band is \"-5\"; the bands are 10 5 "
+                               "2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
         {"--smd --json", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
         // After "--" every argument is an operand.
-        {"-- -5", "ohmerly-bands: unknown colour \"-5\"; try --help\n"},
+        {"-- --5", "ohmerly-bands: unknown colour \"--5\"; try --help\n"},
         {"-- --help", "ohmerly-bands: unknown colour \"--help\"; try --help\n"},
     };
     for (auto [line, err] : cases) {
@@ -332,27 +375,28 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
     }
 }
 
-// m is milli and M mega; a value read with m says so, and one below what band codes reach
-// says there is none.
+// m is milli and M mega, and L milli too, as the letter code writes it; a value read with m
+// says so, and one below what band codes reach says there is none.
 TEST(CommandLine, MilliohmsAreReadWithLowerCaseMAndSaySo) {
-    const TRunResult milli = RunBands({"10 m\xCE\xA9"});
+    const TRunResult milli = RunBands({"5 m\xCE\xA9"});
     EXPECT_EQ(milli.Status, 0);
-    EXPECT_EQ(milli.Out.rfind("value: 0.01 Ohm\n"
+    EXPECT_EQ(milli.Out.rfind("value: 0.005 Ohm\n"
                               "note: m is milli, M is mega\n"
-                              "series: E3 E6 E12 E24 E48 E96 E192\n"
-                              "band codes: none below 0.1 Ohm\n"
+                              "series: none\n"
+                              "band codes: none below 0.01 Ohm\n"
                               "four-band: none, too small\n",
                               0),
               0u)
         << milli.Out;
+    EXPECT_EQ(RunLine("5L").Out.rfind("value: 0.005 Ohm\nseries: none\n", 0), 0u);
     EXPECT_EQ(RunBands({"10 M\xCE\xA9"}).Out.rfind("value: 10M Ohm\nseries: ", 0), 0u);
     EXPECT_EQ(RunLine("4.7meg").Out.rfind("value: 4.7M Ohm\nseries: ", 0), 0u);
-    // 100 mOhm is the least value with a band code.
-    const TRunResult least = RunLine("100m");
+    // 10 mOhm is the least value with a band code.
+    const TRunResult least = RunLine("10m");
     EXPECT_NE(least.Out.find("note: m is milli, M is mega\n"), std::string::npos);
-    EXPECT_NE(least.Out.find("four-band: Brown Black Silver Gold\n"), std::string::npos);
+    EXPECT_NE(least.Out.find("four-band: Brown Black Pink Gold\n"), std::string::npos);
     EXPECT_EQ(least.Out.find("band codes"), std::string::npos) << least.Out;
-    EXPECT_NE(RunLine("99m").Out.find("band codes: none below 0.1 Ohm\n"), std::string::npos);
+    EXPECT_NE(RunLine("9.9m").Out.find("band codes: none below 0.01 Ohm\n"), std::string::npos);
     EXPECT_EQ(
         RunLine("--json 2m2")
             .Out.rfind(R"({"value":{"ohms":0.0022,"text":"0.0022 Ohm"},"read_with_milli":true,)"

@@ -28,6 +28,13 @@ TEST(ValueText, ReadsTheUsualFormsExactly) {
         {"4M7", 47, 5},
         {"2G2", 22, 8},
         {"1g", 1, 9},
+        // The letter code's L, milli, and T, tera.
+        {"4L7", 47, -4},
+        {"47l", 47, -3},
+        {"L47", 47, -5},
+        {"1T", 1, 12},
+        {"2t2", 22, 11},
+        {"4.7 T", 47, 11},
         {"2.2 Ohm", 22, -1},
         {"2.2 ohms", 22, -1},
         {"2.2\xCE\xA9", 22, -1},
