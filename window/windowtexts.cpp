@@ -32,8 +32,8 @@ void AddResultLines(std::set<unsigned char>& characters, const TResistor& r, int
 
 } // namespace
 
-TTextsByFont WindowCharacters(const std::function<bool(const std::string&)>& installed) {
-    TTextsByFont texts;
+TCharactersByFont WindowCharacters(const std::function<bool(const std::string&)>& installed) {
+    TCharactersByFont texts;
     const TFont standard;
     auto& plain = texts[{standard.Name, standard.Size}];
     for (std::string_view name : ColorName)

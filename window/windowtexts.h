@@ -12,5 +12,5 @@
 // The characters (Windows-1252 bytes) drawn in each family at each size in points, in
 // every state of the window, in any year of the banner's century, with the banner in the
 // face that `installed` makes it choose.
-using TTextsByFont = std::map<std::pair<std::string, int>, std::set<unsigned char>>;
-TTextsByFont WindowCharacters(const std::function<bool(const std::string&)>& installed);
+using TCharactersByFont = std::map<std::pair<std::string, int>, std::set<unsigned char>>;
+TCharactersByFont WindowCharacters(const std::function<bool(const std::string&)>& installed);

@@ -72,12 +72,12 @@ int TWebHost::Run(TApplication& application, TForm& form) {
     form.SetActive(true);
     // The first frame is the whole client, which the canvas shows at once.
     core_->Attach(*this);
+    running = this;
     Present(std::array{form.Client().Bounds()});
     shown_ = true;
     PageShown();
     if (application.OnShown)
         application.OnShown();
-    running = this;
     return 0;
 }
 

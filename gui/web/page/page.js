@@ -38,14 +38,18 @@ function devicePoint(event) {
 }
 
 const kMove = 0, kDown = 1, kUp = 2;
+// Nothing reaches the form before it shows.
+let shown = false;
 
 canvas.addEventListener('pointermove', (event) => {
+  if (!shown)
+    return;
   Module._OhmerlyPointer(kMove, ...devicePoint(event));
 });
 // A press first moves there, so that a tap on a touch screen rests on the swatch (its
 // label shows) before it clicks it.
 canvas.addEventListener('pointerdown', (event) => {
-  if (event.button !== 0)
+  if (!shown || event.button !== 0)
     return;
   canvas.setPointerCapture(event.pointerId);
   canvas.focus({preventScroll: true});
@@ -55,7 +59,7 @@ canvas.addEventListener('pointerdown', (event) => {
   event.preventDefault();
 });
 canvas.addEventListener('pointerup', (event) => {
-  if (event.button !== 0)
+  if (!shown || event.button !== 0)
     return;
   Module._OhmerlyPointer(kUp, ...devicePoint(event));
 });
@@ -91,7 +95,7 @@ function modifiers(event) {
 let copying = null;
 
 canvas.addEventListener('keydown', (event) => {
-  const sym = keySym(event);
+  const sym = shown ? keySym(event) : 0;
   if (!sym)
     return;
   copying = null;
@@ -116,8 +120,8 @@ document.addEventListener('copy', (event) => {
   copying = null;
 });
 
-window.addEventListener('focus', () => Module._OhmerlyActive(1));
-window.addEventListener('blur', () => Module._OhmerlyActive(0));
+window.addEventListener('focus', () => shown && Module._OhmerlyActive(1));
+window.addEventListener('blur', () => shown && Module._OhmerlyActive(0));
 
 // The browser's zoom and another screen change the ratio; a narrower window the fit.
 let scale = wholeScale();
@@ -126,9 +130,11 @@ function followRatio() {
   const now = wholeScale();
   if (now !== scale) {
     scale = now;
-    Module._OhmerlyScale(now);
+    if (shown)
+      Module._OhmerlyScale(now);
   }
 }
+layOut();
 window.addEventListener('resize', followRatio);
 (function watchRatio() {
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
@@ -150,6 +156,7 @@ window.Module = {
     copied(text) { copying = text; },
     tree(json) { mirror.update(JSON.parse(json)); },
     shown() {
+      shown = true;
       window.ohmerlyFirstFrame = performance.now();
       canvas.focus({preventScroll: true});
     },
