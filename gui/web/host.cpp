@@ -81,8 +81,13 @@ int TWebHost::Run(TApplication& application, TForm& form) {
     return 0;
 }
 
+// Ctrl+W and Ctrl+Q are the browser's own, as its zoom keys are: they close the tab or the
+// browser, which a page cannot do itself.
 bool TWebHost::Key(std::uint32_t keysym, unsigned modifiers) {
-    const auto stroke = KeyStrokeOf(keysym, modifiers);
+    auto stroke = KeyStrokeOf(keysym, modifiers);
+    if (stroke && stroke->Shift == TShift::Ctrl &&
+        (stroke->Key == TKey::W || stroke->Key == TKey::Q))
+        stroke.reset();
     if (stroke)
         core_->KeyDown(stroke->Key, stroke->Shift);
     return stroke.has_value();

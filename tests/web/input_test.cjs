@@ -56,6 +56,19 @@ describe('the page', () => {
     await page.close();
   });
 
+  it('leaves Ctrl+W and Ctrl+Q to the browser and goes on answering', async () => {
+    const {page, errors} = await web.open(chromium.browser, served.origin);
+    for (const key of ['w', 'q']) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Control');
+    }
+    await page.mouse.click(...await cssPoint(page, kYellowFirstDigit));
+    await assertShows(page, 1, 'ClickPaintsTheBand');
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+
   it('shows the label and paints the band for a tap on a swatch', async () => {
     const {page, errors} = await web.open(chromium.browser, served.origin, {ratio: 2, touch: true});
     await page.touchscreen.tap(...await cssPoint(page, kYellowFirstDigit));
