@@ -27,10 +27,11 @@ function median(values) {
 }
 
 // Milliseconds from the start of the navigation to the first frame, in a fresh tab each
-// time, without any cache.
+// time, from the server: without the browser's cache or the service worker's.
 async function firstFrame(browser, origin) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
+  await page.setBypassServiceWorker(true);
   await page.goto(origin + '/');
   await page.waitForFunction(() => window.ohmerlyFirstFrame !== undefined);
   const ms = await page.evaluate(() => window.ohmerlyFirstFrame);
