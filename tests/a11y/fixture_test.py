@@ -212,9 +212,17 @@ class Following(unittest.TestCase):
                 env["DBUS_SESSION_BUS_ADDRESS"] = address
             fixture = Fixture(env)
             self.assertEqual(fixture.command("key %d Down" % XK_Down), "done")
-            with open("/proc/%d/maps" % fixture.proc.pid) as maps:
-                loaded = "ohmerly-a11y.so" in maps.read()
-            self.assertEqual(loaded, address is not None)  # with none named, not even loaded
+
+            def loaded():
+                with open("/proc/%d/maps" % fixture.proc.pid) as maps:
+                    return "ohmerly-a11y.so" in maps.read()
+            # The module loads a while after the first frame, on a thread at idle priority,
+            # which a busy machine leaves waiting; with none named, it is not even loaded.
+            if address:
+                s.wait_for(loaded, "the bridge's module")
+            else:
+                s.pump(0.5)
+                self.assertFalse(loaded())
             self.assertEqual(fixture.quit(), "")
             self.assertEqual(fixture.proc.returncode, 0)
 
