@@ -165,6 +165,8 @@ class Served(unittest.TestCase):
         self.assertEqual(list(self.swatches), old[:2])  # the items that stay are the same
         self.button.queryAction().doAction(0)
         s.wait_for(lambda: self.swatches.childCount == 3, "the third item again")
+        # The reader hears the event through the registry, after the answer that showed it.
+        s.wait_for(lambda: any("children" in e[0] for e in events.seen), "the third item's event")
         self.assertEqual([e[:3] for e in events.take() if "children" in e[0]],
                          [("object:children-changed:add", "", 2)])
 
