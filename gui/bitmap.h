@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/color.h"
 #include "gui/rect.h"
+#include "module/export.h"
 
 #include <vector>
 
@@ -8,7 +9,7 @@
 // bitmaps never share storage. A bitmap drawn for a screen of device scale s holds s x s
 // device pixels for each logical pixel of the picture; Scale() says which s that is, and
 // everything else counts device pixels.
-class TBitmap {
+class OHMERLY_FOR_MODULES TBitmap {
   public:
     TBitmap() = default;
     // A picture of width x height logical pixels at `scale` (at least 1), that is

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/bitmap.h"
 #include "gui/text/font.h"
+#include "module/export.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ enum TFillStyle { fsBorder };
 // Coordinates and sizes are in the bitmap's logical pixels. On a bitmap of scale s every
 // shape covers s x s device pixels for each logical pixel it covers at scale 1, and text
 // is rasterised at s times the font's pixel size, s times as far from the origin.
-class TCanvas {
+class OHMERLY_FOR_MODULES TCanvas {
   public:
     explicit TCanvas(TBitmap& bitmap) : bitmap_(&bitmap) {}
 

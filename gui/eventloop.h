@@ -1,4 +1,5 @@
 #pragma once
+#include "module/export.h"
 #include <functional>
 #include <map>
 
@@ -9,7 +10,7 @@ enum class TReady { Readable, Writable };
 // descriptors watched is ready (or hung up, or in error), then runs that descriptor's
 // callback on the loop's thread. Nothing runs, and no CPU is used, while nothing happens; a
 // part that needs a timer watches a timer descriptor that it arms only while needed.
-class TEventLoop {
+class OHMERLY_FOR_MODULES TEventLoop {
   public:
     using TCallback = std::function<void()>;
 

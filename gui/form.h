@@ -86,9 +86,9 @@ class TForm {
     // copied since then. Then tells the listeners what changed in the tree.
     TFrame TakeFrame();
 
-    // Device pixels per logical pixel from now on, 1 to kMaxDeviceScale: the client bitmap
-    // takes the new size and everything is drawn again (Redraw), keeping the program's
-    // state. The same scale changes nothing.
+    // Device pixels per logical pixel from now on, 1 to kMaxDeviceScale times kMaxZoom
+    // (gui/zoom.h): the client bitmap takes the new size and everything is drawn again
+    // (Redraw), keeping the program's state. The same scale changes nothing.
     void SetScale(int scale);
     // Empties every control's picture and fires OnRedraw; the next frame reports the
     // whole client as changed.

@@ -4,10 +4,12 @@
 #include "gui/eventloop.h"
 #include "gui/form.h"
 #include "gui/screen.h"
+#include "gui/zoom.h"
 
 #include <utility>
 
-THostCore::THostCore(TEventLoop& loop, TForm& form) : loop_(loop), form_(form) {}
+THostCore::THostCore(TEventLoop& loop, TForm& form)
+    : loop_(loop), form_(form), deviceScale_(form.Scale()) {}
 
 int THostCore::Run(THostWindow& window, std::function<void()> onShown) {
     onShown_ = std::move(onShown);
@@ -79,8 +81,16 @@ bool THostCore::KeptByReader(const TKeyPress& press) {
 }
 
 void THostCore::KeyDown(TKey key, TShift shift) {
-    form_.KeyDown(key, shift);
+    if (!IsZoomKey(key))
+        form_.KeyDown(key, shift);
+    else if (const auto zoom = ZoomAfter(key, shift, zoom_))
+        SetZoom(*zoom);
     Act();
+}
+
+void THostCore::SetZoom(int zoom) {
+    zoom_ = zoom;
+    form_.SetScale(deviceScale_ * zoom_);
 }
 
 void THostCore::Close() {
@@ -89,7 +99,8 @@ void THostCore::Close() {
 }
 
 void THostCore::SetScale(int scale) {
-    form_.SetScale(scale);
+    deviceScale_ = scale;
+    form_.SetScale(deviceScale_ * zoom_);
     Act();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "module/export.h"
 // The rule of frames, written once for every host: after every input, one frame, whose
 // changed rectangles are presented, whose copied text is offered and whose close request
 // ends the loop; after every other callback of the event loop, in which the form may have
@@ -10,7 +11,7 @@
 
 class TEventLoop;
 
-class THostCore {
+class OHMERLY_FOR_MODULES THostCore {
   public:
     THostCore(TEventLoop& loop, TForm& form);
 
@@ -25,7 +26,8 @@ class THostCore {
     void Attach(THostWindow& window);
 
     // The inputs a host delivers (gui/host.h), each followed by its frame. The pointer is
-    // in device pixels of the client area, any coordinates.
+    // in device pixels of the client area, any coordinates, and reaches the form in its
+    // logical pixels at its scale, zoom included.
     void MouseMove(int x, int y);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
@@ -34,7 +36,8 @@ class THostCore {
     bool KeptByReader(const TKeyPress& press);
     void KeyDown(TKey key, TShift shift);
     void Close();
-    // The display's scale for the window, as the host learns it.
+    // The display's scale for the window, as the host learns it; the form takes it times
+    // its zoom. The zoom keys (gui/zoom.h) step the zoom and reach no form.
     void SetScale(int scale);
     void SetActive(bool active);
     // Something of the window's own changed (an exposure, its size, a title bar it
@@ -46,9 +49,12 @@ class THostCore {
     void BeforeWait();
     void AfterCallback();
     void Act();
+    void SetZoom(int zoom);
 
     TEventLoop& loop_;
     TForm& form_;
+    int deviceScale_;               // the display's, for the window
+    int zoom_ = 1;                  // gui/zoom.h: the form is drawn at deviceScale_ * zoom_
     THostWindow* window_ = nullptr; // while Run runs
     std::function<void()> onShown_; // until it is called
     bool framed_ = false;           // a frame was taken in this callback
@@ -56,4 +62,5 @@ class THostCore {
 
 // Runs `window` on the application's loop with `core` (THostCore::Run), firing the
 // application's OnShown once the window shows.
-int RunHostCore(TApplication& application, THostCore& core, THostWindow& window);
+OHMERLY_FOR_MODULES int RunHostCore(TApplication& application, THostCore& core,
+                                    THostWindow& window);

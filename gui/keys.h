@@ -17,7 +17,12 @@ enum class TKey {
     C,
     Insert,
     Q,
-    W
+    W,
+    // The zoom's keys, which the host core answers and no form sees (gui/zoom.h).
+    Plus,
+    Equals,
+    Minus,
+    Zero
 };
 
 // Whether Ctrl was held with the key (Plain: it was not); the program gives the other

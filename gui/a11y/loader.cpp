@@ -2,17 +2,15 @@
 
 #include "gui/application.h"
 #include "gui/form.h"
+#include "module/loader.h"
 
-#include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -44,19 +42,6 @@ class TFormSite final : public TBridgeSite {
     TApplication& application_;
     TForm& form_;
 };
-
-// The folder of the running program.
-std::string ProgramFolder() {
-    std::array<char, PATH_MAX> path{};
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    const std::string exe(path.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-// The module lies in the program's own library folder, found from the program's.
-void* OpenModule() {
-    return dlopen((ProgramFolder() + OHMERLY_A11Y_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
-}
 
 // How long after the first frame the loading starts: more than a small machine takes to
 // draw and read it, less than anyone notices.
@@ -106,10 +91,10 @@ void TBridgeLoader::StartLoading() {
     loading_ = std::jthread([this] {
         const sched_param idle{};
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-        if (void* module = OpenModule())
-            if (const auto start =
-                    reinterpret_cast<TStartBridge>(dlsym(module, kStartBridgeSymbol)))
-                bridge_.reset(start(*site_));
+        std::string error; // without the module no reader is served, and nothing is said
+        if (const auto start = LoadModuleFunction<std::remove_pointer_t<TStartBridge>>(
+                OHMERLY_A11Y_MODULE, kStartBridgeSymbol, error))
+            bridge_.reset(start(*site_));
         eventfd_write(loadedFd_, 1);
     });
 }

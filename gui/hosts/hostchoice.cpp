@@ -2,14 +2,13 @@
 
 #include "gui/wayland/host.h"
 #include "gui/x11/host.h"
+#include "module/loader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -83,27 +82,13 @@ class TUnloadedHost final : public THost {
     std::string error_;
 };
 
-// The path of a file given relative to the folder that holds the running program.
-std::string BesideTheProgram(const std::string& relative) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return relative;
-    std::string folder(path, static_cast<std::size_t>(n));
-    return folder.erase(folder.rfind('/') + 1) + relative;
-}
-
 // The Wayland host lives in a module of its own, loaded only when it is chosen: its
-// libraries then cost a start on X11 nothing. The module stays loaded until the end.
-[[maybe_unused]] std::unique_ptr<THost> LoadHost(const char* relativePath, const char* entry) {
-    void* module = dlopen(BesideTheProgram(relativePath).c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto* make = module ? reinterpret_cast<THost* (*)()>(dlsym(module, entry)) : nullptr;
-    if (!make) {
-        const char* why = dlerror();
-        return std::make_unique<TUnloadedHost>(std::string("cannot load the Wayland host: ") +
-                                               (why ? why : "no entry point"));
-    }
-    return std::unique_ptr<THost>(make());
+// libraries then cost a start on X11 nothing.
+[[maybe_unused]] std::unique_ptr<THost> LoadHost(const char* module, const char* entry) {
+    std::string error;
+    if (auto* make = LoadModuleFunction<THost*()>(module, entry, error))
+        return std::unique_ptr<THost>(make());
+    return std::make_unique<TUnloadedHost>("cannot load the Wayland host: " + error);
 }
 
 std::unique_ptr<THost> MakeHost(THostKind kind) {

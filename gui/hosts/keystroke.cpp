@@ -40,6 +40,13 @@ constexpr struct {
     {0x0051, TKey::Q},      // Q
     {0x0077, TKey::W},      // w
     {0x0057, TKey::W},      // W
+    {0x002b, TKey::Plus},   // plus
+    {0xffab, TKey::Plus},   // KP_Add
+    {0x003d, TKey::Equals}, // equal
+    {0x002d, TKey::Minus},  // minus
+    {0xffad, TKey::Minus},  // KP_Subtract
+    {0x0030, TKey::Zero},   // 0
+    {0xffb0, TKey::Zero},   // KP_0
 };
 
 } // namespace

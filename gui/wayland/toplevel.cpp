@@ -83,6 +83,10 @@ void TWaylandToplevel::SetMaximised(bool maximised) {
         xdg_toplevel_unset_maximized(toplevel_);
 }
 
+void TWaylandToplevel::SetMinimumSize(int width, int height) {
+    xdg_toplevel_set_min_size(toplevel_, width, height);
+}
+
 void TWaylandToplevel::Minimise() {
     xdg_toplevel_set_minimized(toplevel_);
 }

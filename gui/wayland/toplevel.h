@@ -37,6 +37,9 @@ class TWaylandToplevel {
     void ShowWindowMenu(wl_seat* seat, std::uint32_t serial, int x, int y);
     void SetMaximised(bool maximised);
     void Minimise();
+    // The least size the compositor may give the window, in logical pixels, from the next
+    // commit on.
+    void SetMinimumSize(int width, int height);
 
   private:
     static const xdg_surface_listener kSurface;

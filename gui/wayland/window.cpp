@@ -8,6 +8,7 @@
 #include "gui/wayland/windowpicture.h"
 #include "model/cp1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +55,7 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
                                                    OHMERLY_APP_ID);
     toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
+    SetMinimumSize();
     toplevel_->OnClose = [this] { core_.Close(); };
     connection.Outputs().OnChange = [this] { ScaleChanged(); };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
@@ -77,13 +79,16 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
         bar_.emplace(form_.Caption);
     else if (barChanged)
         bar_.reset();
-    const int width = c.Width > 0 ? c.Width : form_.ClientWidth();
-    const int height = c.Height > 0 ? c.Height : form_.ClientHeight() + BarHeight();
+    // Never smaller than the form, whatever the compositor asks: the form is not cut off.
+    const int width = std::max(c.Width, FormWidth());
+    const int height = std::max(c.Height, FormHeight() + BarHeight());
     if (bar_) {
         bar_->SetActive(c.Activated);
         bar_->SetPlacement(c.Maximised ? TPlacement::Maximised : TPlacement::Normal);
     }
     configured_ = c;
+    if (barChanged)
+        SetMinimumSize();
     if (!shown_ || barChanged || width != width_ || height != height_) {
         width_ = width;
         height_ = height;
@@ -113,6 +118,21 @@ void TWaylandWindow::Layout() {
     DamageAll();
 }
 
+int TWaylandWindow::FormWidth() const {
+    return form_.Client().Width() / scale_;
+}
+
+int TWaylandWindow::FormHeight() const {
+    return form_.Client().Height() / scale_;
+}
+
+// The form's size in the surface's logical pixels, with the title bar where it is drawn.
+void TWaylandWindow::SetMinimumSize() {
+    formWidth_ = FormWidth();
+    formHeight_ = FormHeight();
+    toplevel_->SetMinimumSize(formWidth_, formHeight_ + BarHeight());
+}
+
 void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
 }
@@ -139,6 +159,12 @@ void TWaylandWindow::Offer(const std::string& text) {
 }
 
 void TWaylandWindow::Present(std::span<const TRect> changed) {
+    if (FormWidth() != formWidth_ || FormHeight() != formHeight_) {
+        // The form's zoom changed: the window takes the zoomed form's size.
+        width_ = FormWidth();
+        height_ = FormHeight() + BarHeight();
+        SetMinimumSize();
+    }
     if (form_.Client().Width() != clientWidth_ || form_.Client().Height() != clientHeight_)
         Layout();
     const int top = BarHeight() * scale_;

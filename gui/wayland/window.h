@@ -63,6 +63,10 @@ class TWaylandWindow final : public THostWindow {
     void Lost();
     void DoBarAction(TBarAction action, std::uint32_t serial);
     int BarHeight() const { return bar_ ? TTitleBar::kHeight : 0; }
+    // The form's client in the surface's logical pixels: its logical size times its zoom.
+    int FormWidth() const;
+    int FormHeight() const;
+    void SetMinimumSize();
     void DamageAll();
 
     static const wl_surface_listener kSurfaceListener;
@@ -82,6 +86,7 @@ class TWaylandWindow final : public THostWindow {
     int scale_ = 1;
     int width_ = 0, height_ = 0;             // logical
     int clientWidth_ = 0, clientHeight_ = 0; // device size of the client laid out
+    int formWidth_ = 0, formHeight_ = 0;     // FormWidth and FormHeight as last asked
     TWaylandConfigure configured_;
     bool shown_ = false;     // configured at least once
     bool presented_ = false; // a frame committed

@@ -4,6 +4,7 @@
 #include "gui/hosts/keystroke.h"
 #include "gui/screen.h"
 #include "gui/web/treejson.h"
+#include "gui/zoom.h"
 #include "model/cp1252.h"
 
 #include <emscripten.h>
@@ -81,12 +82,12 @@ int TWebHost::Run(TApplication& application, TForm& form) {
     return 0;
 }
 
-// Ctrl+W and Ctrl+Q are the browser's own, as its zoom keys are: they close the tab or the
-// browser, which a page cannot do itself.
+// The zoom keys, Ctrl+W and Ctrl+Q are the browser's own: its zoom plays the part of the
+// window's, and they close the tab or the browser, which a page cannot do itself.
 bool TWebHost::Key(std::uint32_t keysym, unsigned modifiers) {
     auto stroke = KeyStrokeOf(keysym, modifiers);
-    if (stroke && stroke->Shift == TShift::Ctrl &&
-        (stroke->Key == TKey::W || stroke->Key == TKey::Q))
+    if (stroke && (IsZoomKey(stroke->Key) || (stroke->Shift == TShift::Ctrl &&
+                                              (stroke->Key == TKey::W || stroke->Key == TKey::Q))))
         stroke.reset();
     if (stroke)
         core_->KeyDown(stroke->Key, stroke->Shift);

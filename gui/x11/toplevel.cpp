@@ -29,17 +29,23 @@ void SetCardinals(Display* d, Window w, Atom property, Atom type,
                     static_cast<int>(items.size()));
 }
 
+// The asked position and size, and the form's size as the least.
+XSizeHints SizeHints(const TForm& form) {
+    XSizeHints size{};
+    size.flags = USPosition | PPosition | PSize | PMinSize;
+    size.x = form.Left * form.Scale();
+    size.y = form.Top * form.Scale();
+    size.width = size.min_width = form.Client().Width();
+    size.height = size.min_height = form.Client().Height();
+    return size;
+}
+
 // The ICCCM properties: name, class, size hints with the asked position, input hint.
 void SetIcccmProperties(Display* d, Window w, const TApplication& app, const TForm& form) {
     std::string caption = Latin1FromCp1252(form.Caption);
     XTextProperty name{reinterpret_cast<unsigned char*>(caption.data()), XA_STRING, 8,
                        caption.size()};
-    XSizeHints size{};
-    size.flags = USPosition | PPosition | PSize;
-    size.x = form.Left * form.Scale();
-    size.y = form.Top * form.Scale();
-    size.width = form.ClientWidth() * form.Scale();
-    size.height = form.ClientHeight() * form.Scale();
+    XSizeHints size = SizeHints(form);
     XWMHints hints{};
     hints.flags = InputHint | StateHint;
     hints.input = True;
@@ -66,6 +72,11 @@ void SetEwmhProperties(const TX11Connection& display, Window w, const TApplicati
 }
 
 } // namespace
+
+void SetMinimumSize(Display* d, Window w, const TForm& form) {
+    XSizeHints size = SizeHints(form);
+    XSetWMNormalHints(d, w, &size);
+}
 
 Window MapTopLevel(const TX11Connection& display, const TApplication& application,
                    const TForm& form, const std::string& startupId) {

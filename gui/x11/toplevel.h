@@ -8,10 +8,13 @@ class TForm;
 
 // Creates the form's top-level window, tells the window manager what it needs (caption,
 // class, icon, the frame position asked for, the close protocol, the owning process) and
-// maps it. The window is ClientWidth x ClientHeight at the form's scale, filled with the
-// form's colour wherever nothing is drawn, and reports exposures, key presses, left-button
-// presses and releases, pointer motion, focus changes and changes to its structure, its
-// destruction among them; the root window reports changes to its properties. A launcher's
-// start-up id (TakeStartupId) is set on it before it is mapped.
+// maps it; the form's size is the least the window takes. The window is ClientWidth x ClientHeight
+// at the form's scale, filled with the form's colour wherever nothing is drawn, and reports
+// exposures, key presses, left-button presses and releases, pointer motion, focus changes and
+// changes to its structure, its destruction among them; the root window reports changes to its
+// properties. A launcher's start-up id (TakeStartupId) is set on it before it is mapped.
 Window MapTopLevel(const TX11Connection& display, const TApplication& application,
                    const TForm& form, const std::string& startupId);
+
+// Tells the window manager that the window takes no size smaller than the form's client.
+void SetMinimumSize(Display* d, Window w, const TForm& form);

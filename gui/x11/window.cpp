@@ -8,6 +8,7 @@
 #include "gui/x11/clipboard.h"
 #include "gui/x11/keyboard.h"
 #include "gui/x11/startup.h"
+#include "gui/x11/toplevel.h"
 
 #include <X11/Xatom.h>
 
@@ -65,6 +66,7 @@ class TX11Window final : public THostWindow {
         if (client.Width() != width_ || client.Height() != height_) {
             width_ = client.Width();
             height_ = client.Height();
+            SetMinimumSize(d_, w_, form_); // first, so that a smaller size is taken
             XResizeWindow(d_, w_, static_cast<unsigned>(width_), static_cast<unsigned>(height_));
         }
         for (const TRect& r : changed)

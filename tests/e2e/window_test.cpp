@@ -88,7 +88,10 @@ TEST_F(RealWindow, AsksForItsPlaceAndSizeAndStaysResizable) {
     long supplied = 0;
     ASSERT_TRUE(XGetWMNormalHints(x_->Get(), w, &hints, &supplied));
     EXPECT_EQ(hints.flags & (USPosition | PPosition), USPosition | PPosition);
-    EXPECT_EQ(hints.flags & (PMinSize | PMaxSize), 0);
+    // No smaller than the form, and no largest size.
+    EXPECT_EQ(hints.flags & (PMinSize | PMaxSize), PMinSize);
+    EXPECT_EQ(hints.min_width, 374);
+    EXPECT_EQ(hints.min_height, 280);
     EXPECT_EQ(hints.x, 200);
     EXPECT_EQ(hints.y, 108);
     // Without a window manager the window is where and as large as it asked.

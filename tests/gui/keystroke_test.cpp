@@ -21,6 +21,9 @@ TEST(KeyStroke, KeysAndTheirKeypadTwinsWithCtrlOrWithout) {
         {0x0043, kModCtrl, TKeyStroke{TKey::C, TShift::Ctrl}},      // C, Caps Lock on
         {0xff9e, kModCtrl, TKeyStroke{TKey::Insert, TShift::Ctrl}}, // KP_Insert
         {0x0071, kModCtrl, TKeyStroke{TKey::Q, TShift::Ctrl}},      // q
+        {0x002b, kModCtrl, TKeyStroke{TKey::Plus, TShift::Ctrl}},   // plus, with Shift
+        {0xffab, kModCtrl, TKeyStroke{TKey::Plus, TShift::Ctrl}},   // KP_Add
+        {0xffb0, kModCtrl, TKeyStroke{TKey::Zero, TShift::Ctrl}},   // KP_0
         {0xff51, kModAlt, std::nullopt},                            // Alt: the desktop's
         {0x0071, kModCtrl | kModLogo, std::nullopt},                // the logo key: the desktop's
         {0x0061, 0, std::nullopt},                                  // a: no use for it

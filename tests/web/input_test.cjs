@@ -56,13 +56,18 @@ describe('the page', () => {
     await page.close();
   });
 
-  it('leaves Ctrl+W and Ctrl+Q to the browser and goes on answering', async () => {
+  it('leaves the zoom keys, Ctrl+W and Ctrl+Q to the browser and goes on answering', async () => {
     const {page, errors} = await web.open(chromium.browser, served.origin);
-    for (const key of ['w', 'q']) {
+    await page.evaluate(() => {
+      window.keptFromBrowser = [];
+      document.addEventListener('keydown', (e) => e.defaultPrevented && keptFromBrowser.push(e.key));
+    });
+    for (const key of ['Equal', 'Minus', 'Digit0', 'w', 'q']) {
       await page.keyboard.down('Control');
       await page.keyboard.press(key);
       await page.keyboard.up('Control');
     }
+    assert.deepStrictEqual(await page.evaluate(() => window.keptFromBrowser), []);
     await page.mouse.click(...await cssPoint(page, kYellowFirstDigit));
     await assertShows(page, 1, 'ClickPaintsTheBand');
     assert.deepStrictEqual(errors, []);
