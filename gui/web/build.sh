@@ -3,6 +3,10 @@
 # Builds the site into <web build folder>/site with emscripten, from the glyphs and the
 # icons that the two tools of a native build write for it.
 set -euo pipefail
+if ! command -v emcmake >/dev/null; then
+    echo "gui/web/build.sh: the web page needs emscripten (Debian package emscripten)" >&2
+    exit 1
+fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$1"
 web=$(cd "$1" && pwd)
