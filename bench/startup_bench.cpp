@@ -257,6 +257,12 @@ class TBench {
         return s;
     }
 
+    // Moves the pointer to (x, y) on the screen and waits until the server has done so.
+    void MovePointer(int x, int y) {
+        XWarpPointer(x_.Get(), None, DefaultRootWindow(x_.Get()), 0, 0, 0, 0, x, y);
+        XSync(x_.Get(), False);
+    }
+
     // Starts the program and returns it once it shows its settled picture; null if not.
     std::unique_ptr<TChild> Show(const TX11StartedProgram& program) {
         SetResources(program);
@@ -407,5 +413,77 @@ void BM_IdleWithTheWindowOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleWithTheWindowOpen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+// The programs that stay open for the benchmarks below: this build, and the builds given to
+// compare.
+std::vector<TX11StartedProgram> OpenPrograms() {
+    std::vector<TX11StartedProgram> programs = {{"ohmerly", OHMERLY_PROGRAM, {}}};
+    for (std::size_t i = 0; i < Compared().size(); ++i)
+        programs.push_back({"compare" + std::to_string(i + 1), Compared()[i], {}});
+    return programs;
+}
+
+// Peak resident memory once the window has settled (its fonts loaded, a second and a half
+// idle), next to floor_text's, which has nothing more to load, in the same rounds.
+void BM_PeakAfterSettling(benchmark::State& state) {
+    TBench bench;
+    std::vector<TX11StartedProgram> programs = OpenPrograms();
+    programs.insert(programs.begin(), {"floor_text", OHMERLY_FLOOR_TEXT, {}});
+    if (!bench.Ready())
+        return state.SkipWithError("no Xvfb");
+    for (TX11StartedProgram& p : programs)
+        if (!bench.Learn(p))
+            return state.SkipWithError(("no window from " + p.path).c_str());
+    std::vector<std::vector<double>> peak(programs.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const auto child = bench.Show(programs[i]);
+            if (!child)
+                return state.SkipWithError("the program did not show its picture");
+            std::this_thread::sleep_for(1500ms);
+            peak[i].push_back(StatusKiB(child->Pid(), "VmHWM") / 1024);
+        }
+    }
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        state.counters[programs[i].name + "_settled_MiB"] = Median(peak[i]);
+        if (i > 0)
+            state.counters[programs[i].name + "_above_floor_MiB"] =
+                Median(peak[i]) - Median(peak[0]);
+    }
+}
+BENCHMARK(BM_PeakAfterSettling)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The program's CPU time for one pointer move over a blank part of its window, which
+// changes no pixel: the cost of an event itself. Each move waits for the one before to be
+// handled, so that none is folded into the next.
+void BM_PointerMove(benchmark::State& state) {
+    TBench bench;
+    std::vector<TX11StartedProgram> programs = OpenPrograms();
+    if (!bench.Ready())
+        return state.SkipWithError("no Xvfb");
+    for (TX11StartedProgram& p : programs)
+        if (!bench.Learn(p))
+            return state.SkipWithError(("no window from " + p.path).c_str());
+    constexpr int kMoves = 1000;
+    std::vector<std::vector<double>> us(programs.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const auto child = bench.Show(programs[i]);
+            if (!child)
+                return state.SkipWithError("the program did not show its picture");
+            std::this_thread::sleep_for(1500ms);
+            const double before = CpuNanoseconds(child->Pid());
+            for (int move = 0; move < kMoves; ++move) {
+                bench.MovePointer(200 + 5 + move % 2, 108 + 5);
+                std::this_thread::sleep_for(1ms);
+            }
+            std::this_thread::sleep_for(100ms);
+            us[i].push_back((CpuNanoseconds(child->Pid()) - before) / 1e3 / kMoves);
+        }
+    }
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        state.counters[programs[i].name + "_us_per_move"] = Median(us[i]);
+}
+BENCHMARK(BM_PointerMove)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,8 +15,6 @@ class OHMERLY_FOR_MODULES THostCore {
   public:
     THostCore(TEventLoop& loop, TForm& form);
 
-    const TForm& Form() const { return form_; }
-
     // Takes the first frame, which the window shows whole when it first shows, then runs
     // the loop with `window` until the form closes the window (status 0) or anyone else
     // ends the loop (its status). Once the window shows, onShown is called.

@@ -2,7 +2,7 @@
 #include "art/iconart.h"
 #include "gui/a11y/loader.h"
 #include "gui/application.h"
-#include "gui/hosts/hostchoice.h"
+#include "gui/hostchoice/hostchoice.h"
 #include "gui/programname.h"
 #include "gui/text/fontload.h"
 #include "gui/text/fonts.h"

@@ -138,11 +138,13 @@ class TX11Window final : public THostWindow {
         }
     }
 
-    // The last of the motion events queued right behind `motion`: a burst of moves is
-    // handled as one move to where the pointer ended up. Other events keep their place.
+    // The last of the motion events queued right behind `motion`: a burst of moves read
+    // together is handled as one move to where the pointer ended up. Other events keep
+    // their place. Only what Xlib has read is looked at: reading again for more would cost
+    // every move an empty read of the connection.
     XMotionEvent LatestMotion(XMotionEvent motion) {
         XEvent next;
-        while (XEventsQueued(d_, QueuedAfterReading) > 0) {
+        while (XEventsQueued(d_, QueuedAlready) > 0) {
             XPeekEvent(d_, &next);
             if (next.type != MotionNotify)
                 break;

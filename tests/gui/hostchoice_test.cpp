@@ -1,5 +1,5 @@
 // Which host the program tries: OHMERLY_BACKEND names one, or the session decides.
-#include "gui/hosts/hostchoice.h"
+#include "gui/hostchoice/hostchoice.h"
 
 #include <gtest/gtest.h>
 

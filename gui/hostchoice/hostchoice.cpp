@@ -1,4 +1,4 @@
-#include "gui/hosts/hostchoice.h"
+#include "gui/hostchoice/hostchoice.h"
 
 #include "gui/wayland/host.h"
 #include "gui/x11/host.h"
