@@ -19,6 +19,9 @@ class OHMERLY_FOR_MODULES THostCore {
     // the loop with `window` until the form closes the window (status 0) or anyone else
     // ends the loop (its status). Once the window shows, onShown is called.
     int Run(THostWindow& window, std::function<void()> onShown);
+    // Takes the first frame as Run does, without running the loop: for a host whose window
+    // system calls it back itself (a browser), each input framed as it is delivered.
+    void Attach(THostWindow& window);
 
     // The inputs a host delivers (gui/host.h), each followed by its frame. The pointer is
     // in device pixels of the client area, any coordinates, and reaches the form in its

@@ -54,7 +54,8 @@ std::string BandNames(const TResistor& r) {
 
 // The labels left to right.
 std::string StripText(std::vector<THoverLabel> labels) {
-    std::ranges::sort(labels, {}, &THoverLabel::CenterX);
+    std::sort(labels.begin(), labels.end(),
+              [](const THoverLabel& a, const THoverLabel& b) { return a.CenterX < b.CenterX; });
     std::vector<std::string> texts;
     texts.reserve(labels.size());
     for (const THoverLabel& label : labels)

@@ -1,12 +1,5 @@
 #include "window/banner.h"
 
-namespace {
-
-constexpr const char* Maker = "Brenlow";
-constexpr const char* Site = "www.brenlow.example";
-
-} // namespace
-
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed) {
     for (std::size_t i = 0; i + 1 < kBannerFonts.size(); ++i)
         if (installed(kBannerFonts[i]))
@@ -19,16 +12,16 @@ std::string NoticeLine(int year) {
 }
 
 std::string BannerText(int year) {
-    return std::string(Maker) + " " + NoticeLine(year) + " " + Site;
+    return std::string(kMaker) + " " + NoticeLine(year) + " " + kSite;
 }
 
 void DrawBanner(TCanvas& canvas, const std::string& fontName, int year) {
     canvas.Font.Name = fontName;
     canvas.Font.Color = clNavy;
-    canvas.Font.Size = 18;
-    canvas.TextOut(0, 0, Maker);
+    canvas.Font.Size = kMakerPoints;
+    canvas.TextOut(0, 0, kMaker);
     canvas.Font.Color = clBlack;
-    canvas.Font.Size = 9;
+    canvas.Font.Size = kNoticePoints;
     canvas.TextOut(10, 25, NoticeLine(year));
-    canvas.TextOut(0, 40, Site);
+    canvas.TextOut(0, 40, kSite);
 }
