@@ -28,6 +28,8 @@ const TValueOption ValueOptions[] = {
      [] { return "--tolerance needs a value: " + ToleranceTexts(); }},
     {"--smd", &TOptions::Smd,
      [] { return std::string("--smd needs a marking, such as 103, 1002, 4R7 or 01C"); }},
+    {"--photo", &TOptions::Photo,
+     [] { return std::string("--photo needs a file: a JPEG or PNG photo of the resistor"); }},
 };
 
 } // namespace

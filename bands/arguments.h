@@ -12,6 +12,7 @@ struct TOptions {
     TOutput Output = TOutput::Text;
     std::optional<std::string_view> Tolerance;
     std::optional<std::string_view> Smd;
+    std::optional<std::string_view> Photo;
     std::vector<std::string_view> Operands;
 };
 

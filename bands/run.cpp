@@ -4,6 +4,7 @@
 #include "bands/colornames.h"
 #include "bands/direction.h"
 #include "bands/encode.h"
+#include "bands/photo/photorun.h"
 #include "bands/quoted.h"
 #include "bands/report.h"
 #include "bands/smd.h"
@@ -153,6 +154,12 @@ TRunResult MarkingRead(const TOptions& o) {
     return {0, o.Output == TOutput::Json ? MarkingJson(marking) : MarkingText(marking), ""};
 }
 
+TRunResult PhotoArgumentsRead(const TOptions& o) {
+    if (!o.Operands.empty() || o.Smd || o.Tolerance)
+        return Fail("--photo reads a photo alone; leave out the colours, values and other options");
+    return PhotoRead(*o.Photo, o.Output == TOutput::Json);
+}
+
 } // namespace
 
 TRunResult RunBands(const std::vector<std::string_view>& args) {
@@ -168,6 +175,8 @@ TRunResult RunBands(const std::vector<std::string_view>& args) {
     if (const auto* message = std::get_if<std::string>(&parsed))
         return Fail(*message);
     const TOptions& o = std::get<TOptions>(parsed);
+    if (o.Photo)
+        return PhotoArgumentsRead(o);
     if (o.Smd)
         return MarkingRead(o);
     if (o.Operands.empty())

@@ -82,6 +82,7 @@ constexpr TParagraph Paragraphs[] = {
     {"Usage: ohmerly-bands ", 0, "[--json] COLOUR..."},
     {"       ohmerly-bands ", 0, "[--json] [--tolerance P] VALUE"},
     {"       ohmerly-bands ", 0, "[--json] --smd MARKING"},
+    {"       ohmerly-bands ", 0, "[--json] --photo FILE"},
     {"", 0,
      "Reads a resistor's colour bands from either end, or a surface-mount resistor's marking, "
      "or gives the bands and markings of a value. The colours mean what IEC~60062:2016 says; "
@@ -99,6 +100,7 @@ constexpr TParagraph Paragraphs[] = {
     {"  --smd MARKING", UsageIndent,
      "reads a marking: 103 or 1002 (digits, then how many zeros), 4R7 or 49R9 (R as the "
      "decimal point), 01C (EIA-96, code and multiplier letter), 0 to 0000 (a zero-ohm link)"},
+    {"  --photo FILE", UsageIndent, "reads the bands from a photo of the resistor (JPEG or PNG)"},
     {"  --tolerance P", UsageIndent,
      "the tolerance band of the codes for VALUE, in percent: {tolerances} (default {four} for "
      "four bands, {five} for five)"},
@@ -109,7 +111,8 @@ constexpr TParagraph Paragraphs[] = {
     {"", 0, ""},
     {"", 0,
      "Exit status: 0 when done; 1 when the output cannot be written; 2 for a wrong argument, "
-     "or bands that read as no code from either end."},
+     "bands that read as no code from either end, or a FILE that is no picture; 3 when the "
+     "bands in the photo cannot be read with confidence."},
 };
 
 } // namespace

@@ -2,8 +2,9 @@
 // arbitrary bytes.
 //
 // Input: arguments separated by NUL bytes. Beyond surviving any input, a run ends with
-// status 0 and a report on standard output alone, or with status 2 and one line on
-// standard error alone. A text read as a value reads back the same from its plain digits,
+// status 0 and a report on standard output alone, with status 2 and one line on standard
+// error alone, or, for a photo the reader is unsure of, with status 3 and that said on
+// standard output alone. A text read as a value reads back the same from its plain digits,
 // and each code and marking the encoder gives reads back as that value. A text read as a
 // marking reads one or two ways, and each reading written in its form reads back as itself.
 #include "bands/encode.h"
@@ -37,7 +38,13 @@ const char* ProblemOf(const TRunResult& r) {
                              r.Err.find('\n') == r.Err.size() - 1;
         return oneLine ? nullptr : "a refused run must give one line on standard error alone";
     }
-    return "a run ends with status 0 or 2";
+    if (r.Status == 3) {
+        // A photo the reader is unsure of (an argument that names a picture file).
+        const bool unsure = r.Err.empty() && (r.Out.starts_with("photo: unsure, ") ||
+                                              r.Out.starts_with("{\"read\":false,"));
+        return unsure ? nullptr : "an unsure photo must say so on standard output alone";
+    }
+    return "a run ends with status 0, 2 or 3";
 }
 
 void CheckRun(const std::vector<std::string_view>& args, std::string_view input) {

@@ -2,7 +2,7 @@
 
 #include "gui/floodfill.h"
 #include "gui/text/drawglyph.h"
-#include "gui/text/fontcache.h"
+#include "gui/text/sizedface.h"
 #include "model/cp1252.h"
 
 #include <algorithm>

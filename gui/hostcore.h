@@ -1,11 +1,11 @@
 #pragma once
-#include "module/export.h"
 // The rule of frames, written once for every host: after every input, one frame, whose
 // changed rectangles are presented, whose copied text is offered and whose close request
 // ends the loop; after every other callback of the event loop, in which the form may have
 // changed as well (fonts loaded, a reader's request), one frame too; never two for one.
 #include "gui/host.h"
 #include "gui/keys.h"
+#include "module/export.h"
 
 #include <functional>
 
@@ -19,6 +19,9 @@ class OHMERLY_FOR_MODULES THostCore {
     // the loop with `window` until the form closes the window (status 0) or anyone else
     // ends the loop (its status). Once the window shows, onShown is called.
     int Run(THostWindow& window, std::function<void()> onShown);
+    // Takes the first frame as Run does, without running the loop: for a host whose window
+    // system calls it back itself (a browser), each input framed as it is delivered.
+    void Attach(THostWindow& window);
 
     // The inputs a host delivers (gui/host.h), each followed by its frame. The pointer is
     // in device pixels of the client area, any coordinates, and reaches the form in its

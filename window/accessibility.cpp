@@ -34,7 +34,8 @@ std::string BandNames(const TResistor& r) {
 
 // The labels left to right.
 std::vector<THoverLabel> LeftToRight(std::vector<THoverLabel> labels) {
-    std::ranges::sort(labels, {}, &THoverLabel::CenterX);
+    std::sort(labels.begin(), labels.end(),
+              [](const THoverLabel& a, const THoverLabel& b) { return a.CenterX < b.CenterX; });
     return labels;
 }
 

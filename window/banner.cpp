@@ -2,13 +2,6 @@
 
 #include <array>
 
-namespace {
-
-constexpr const char* Maker = "Brenlow";
-constexpr const char* Site = "www.brenlow.example";
-
-} // namespace
-
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed) {
     for (std::size_t i = 0; i + 1 < kBannerFonts.size(); ++i)
         if (installed(kBannerFonts[i]))
@@ -31,9 +24,9 @@ struct TBannerLine {
 };
 
 std::array<TBannerLine, 3> BannerLines(int year) {
-    return {{{Maker, 18, clNavy, 0, 0},
-             {NoticeLine(year), 9, clBlack, 10, 25},
-             {Site, 9, clBlack, 0, 40}}};
+    return {{{kMaker, kMakerPoints, clNavy, 0, 0},
+             {NoticeLine(year), kNoticePoints, clBlack, 10, 25},
+             {kSite, kNoticePoints, clBlack, 0, 40}}};
 }
 
 void SetFont(TCanvas& canvas, const std::string& fontName, const TBannerLine& line) {

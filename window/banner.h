@@ -12,6 +12,13 @@
 // only if it is installed, the last unchecked.
 inline constexpr std::array<const char*, 3> kBannerFonts = {"Technical", "Verdana", "Arial"};
 
+// The maker's name, drawn at kMakerPoints, above the notice line and the site at
+// kNoticePoints.
+inline constexpr const char* kMaker = "Brenlow";
+inline constexpr const char* kSite = "www.brenlow.example";
+inline constexpr int kMakerPoints = 18;
+inline constexpr int kNoticePoints = 9;
+
 // The first of kBannerFonts that is installed, else the last.
 std::string ChooseBannerFont(const std::function<bool(const std::string&)>& installed);
 // The notice line; it ends with the year's last two digits (year - 2000).

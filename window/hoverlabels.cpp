@@ -51,9 +51,10 @@ void TfmRes::HoverChart(int position, int y) {
 void TfmRes::WriteLabel(TBandRole role, int index, int centerX) {
     const THoverLabel label{centerX, HoverLabel(role, index)};
     TCanvas& strip = Image10.Canvas();
-    const bool coversLonger = std::ranges::any_of(LabelStrip, [&](const THoverLabel& l) {
-        return l.CenterX == centerX && strip.TextWidth(l.Text) > strip.TextWidth(label.Text);
-    });
+    const bool coversLonger =
+        std::any_of(LabelStrip.begin(), LabelStrip.end(), [&](const THoverLabel& l) {
+            return l.CenterX == centerX && strip.TextWidth(l.Text) > strip.TextWidth(label.Text);
+        });
     if (role == TBandRole::Multiplier || role == TBandRole::Tolerance || coversLonger)
         ClearLabelStrip();
     std::erase_if(LabelStrip, [&](const THoverLabel& l) { return l.CenterX == centerX; });

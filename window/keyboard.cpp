@@ -79,7 +79,7 @@ TChartRow TfmRes::FocusMovedBy(TKey key) const {
     TChartRow to{KeyFocus.Position,
                  NearestSwatchRow(ChartRole(KeyFocus.Position, layout), KeyFocus.Row)};
     const std::vector<int> rows = SwatchRows(ChartRole(to.Position, layout));
-    const auto at = std::ranges::find(rows, to.Row);
+    const auto at = std::find(rows.begin(), rows.end(), to.Row);
     const bool arrowsMove = KeyFocusState == TFocusState::Shown;
     switch (key) {
     case TKey::Left:

@@ -17,11 +17,12 @@ std::vector<int> SwatchRows(TBandRole role) {
 
 int NearestSwatchRow(TBandRole role, int row) {
     const std::vector<int> rows = SwatchRows(role);
-    return *std::ranges::min_element(rows, {}, [row](int r) { return std::abs(r - row); });
+    return *std::min_element(rows.begin(), rows.end(),
+                             [row](int a, int b) { return std::abs(a - row) < std::abs(b - row); });
 }
 
 int ItemOfRow(TBandRole role, int row) {
     const std::vector<int> rows = SwatchRows(role);
-    const auto it = std::ranges::find(rows, row);
+    const auto it = std::find(rows.begin(), rows.end(), row);
     return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/keys.h"
+#include "gui/wayland/keymaps.h"
 #include "gui/wayland/keyrepeat.h"
 
 #include <wayland-client.h>
@@ -16,7 +17,8 @@ class TWaylandWindow;
 // compositor's rate.
 class TWaylandKeyboard {
   public:
-    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop);
+    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandKeymaps& keymaps, TWaylandWindow& window,
+                     TEventLoop& loop);
     ~TWaylandKeyboard();
     TWaylandKeyboard(const TWaylandKeyboard&) = delete;
     TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
@@ -32,7 +34,7 @@ class TWaylandKeyboard {
 
     wl_keyboard* keyboard_;
     TWaylandWindow& window_;
-    xkb_context* context_;
+    TWaylandKeymaps& keymaps_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
     TWaylandKeyRepeat repeat_;

@@ -187,7 +187,8 @@ def wait_until_changed(server, w, before, what):
 def settle(server, w):
     """The window's picture once two captures a little apart agree."""
     last = server.capture(w)
-    for _ in range(100):
+    end = time.monotonic() + s.LIMIT
+    while time.monotonic() < end:
         time.sleep(0.05)
         now = server.capture(w)
         if now == last:

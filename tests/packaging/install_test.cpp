@@ -63,6 +63,9 @@ TEST_F(Install, HoldsExactlyTheProgramAndItsDesktopFiles) {
 #ifdef OHMERLY_A11Y_MODULE
     expected[std::string("usr/") + OHMERLY_A11Y_MODULE] = "rw-r--r--"; // the bridge
 #endif
+#ifdef OHMERLY_PHOTO_MODULE
+    expected[std::string("usr/") + OHMERLY_PHOTO_MODULE] = "rw-r--r--"; // the photo reader
+#endif
     EXPECT_EQ(ListFiles(Root()), expected);
 }
 

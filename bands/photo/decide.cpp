@@ -1,0 +1,179 @@
+#include "bands/photo/decide.h"
+
+#include "bands/bandcode.h"
+#include "bands/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Colours less likely than this for a band, next to its likeliest, are not tried there.
+constexpr double Negligible = 1e-3;
+// How much likelier a value of its tolerance's series is than any other value: parts are
+// made in the series' values, and hardly ever in others.
+constexpr double OutOfSeries = 0.03;
+// How much likelier a part of everyday tolerance and value is than one of the rare ones:
+// tolerances below 0.1 % (Orange, Yellow, Grey) and values from 100M Ohm on (Grey and
+// White multipliers) are made for special uses only.
+constexpr double Rare = 0.05;
+const TDecimal LeastRareValue = MakeDecimal(1, 8);
+const TDecimal MostRareTolerance = MakeDecimal(5, -2);
+
+// Two bands whose colours differ by about this much (CIE76) or less look like one paint:
+// a reading that gives them different colours is that much less likely.
+constexpr double LookAlike = 4;
+// How sure the band spacing alone may make the reader of the reading direction.
+constexpr double MostFromSpacing = 0.98;
+// The space past the last band, as a share of the body, beyond which three bands likely
+// have a faint fourth there.
+constexpr double UnseenBandSpace = 0.25;
+
+// The code's digit and multiplier bands are evenly spaced: a gap between them this many
+// times another is where a band went unseen (a white band on a light body, say).
+constexpr double UnevenGaps = 1.7;
+
+// Whether the bands are spaced as if one between them were missing. The tolerance band may
+// be set apart: with four bands or more the wider of the two gaps at the ends is left out.
+bool BandMissing(const std::vector<TBandSight>& bands) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        gaps.push_back((bands[i].Start + bands[i].End - bands[i - 1].Start - bands[i - 1].End) / 2);
+    if (gaps.size() >= 3)
+        gaps.erase(gaps.front() > gaps.back() ? gaps.begin() : gaps.end() - 1);
+    return !gaps.empty() &&
+           *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
+}
+
+// The colours worth trying for a band.
+std::vector<int> Candidates(const TBandSight& band) {
+    const double best = *std::ranges::max_element(band.Likelihood);
+    std::vector<int> colors;
+    for (int c = 0; c < ColorCount; ++c)
+        if (band.Likelihood[static_cast<std::size_t>(c)] >= best * Negligible)
+            colors.push_back(c);
+    return colors;
+}
+
+// How likely the spacing makes the bands as seen the reading order: the first band lies
+// nearer its end of the body than the last lies to the other, and the tolerance band is
+// set apart from the others.
+double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
+    const double before = bands.front().Start, after = 1 - bands.back().End;
+    double logit = (after - before) / 0.04;
+    if (bands.size() >= 4) {
+        const double firstGap = bands[1].Start - bands[0].End;
+        const double lastGap = bands.back().Start - bands[bands.size() - 2].End;
+        logit += (lastGap - firstGap) / 0.03;
+    }
+    const double p = 1 / (1 + std::exp(-logit));
+    return std::clamp(p, 1 - MostFromSpacing, MostFromSpacing);
+}
+
+// The tolerance of the commonest parts, whose band is the one most often too faint to
+// be seen.
+const TDecimal CommonTolerance = MakeDecimal(5, 0);
+
+// The prior of a code: none when it is no code, less when its value is outside its
+// tolerance's series, and less for a rare tolerance or value. Three bands with a wide space
+// past them are likely a part whose tolerance band is too faint to see: their value is
+// weighed in that part's series.
+double CodePrior(const TBandCode& code, bool toleranceUnseen) {
+    const auto read = ReadCode(code);
+    const auto* reading = std::get_if<TReading>(&read);
+    if (!reading)
+        return 0;
+    const TDecimal& tolerance = toleranceUnseen ? CommonTolerance : reading->Tolerance;
+    double prior = SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
+    if (!(reading->Tolerance > MostRareTolerance))
+        prior *= Rare;
+    if (!(reading->Value < LeastRareValue))
+        prior *= Rare;
+    return prior;
+}
+
+// How likely bands that look alike or apart are to have the colours of a reading.
+double Likeness(const std::vector<TBandSight>& bands, const std::vector<int>& colors) {
+    double likeness = 1;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            if (colors[i] == colors[j])
+                continue;
+            const auto& a = bands[i].Lab;
+            const auto& b = bands[j].Lab;
+            const double d = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) / LookAlike;
+            likeness *= std::max(0.05, 1 - std::exp(-0.5 * d * d));
+        }
+    return likeness;
+}
+
+void Enumerate(const std::vector<std::vector<int>>& candidates, std::vector<int>& colors,
+               const std::function<void(const std::vector<int>&)>& each) {
+    if (colors.size() == candidates.size()) {
+        each(colors);
+        return;
+    }
+    for (int c : candidates[colors.size()]) {
+        colors.push_back(c);
+        Enumerate(candidates, colors, each);
+        colors.pop_back();
+    }
+}
+
+} // namespace
+
+TPhotoDecision DecideCode(const TPhotoSight& sight) {
+    const std::vector<TBandSight>& bands = sight.Bands;
+    const auto shape = std::ranges::find(CodeShapes, bands.size(), BandCount);
+    if (shape == CodeShapes.end())
+        return {false,
+                "found " + std::to_string(bands.size()) + " band" + (bands.size() == 1 ? "" : "s") +
+                    " on the body, and codes have 3 to 6",
+                {},
+                false};
+    if (BandMissing(bands))
+        return {false, "the bands are spaced as if one of them were not seen", {}, false};
+    std::vector<std::vector<int>> candidates;
+    candidates.reserve(bands.size());
+    for (const TBandSight& band : bands)
+        candidates.push_back(Candidates(band));
+    const double asSeen = AsSeenFromSpacing(bands);
+    const bool unseen =
+        bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
+    std::map<std::vector<int>, double> weights; // reading order
+    double total = 0;
+    std::vector<int> colors;
+    Enumerate(candidates, colors, [&](const std::vector<int>& seen) {
+        double likelihood = 1;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            likelihood *= bands[i].Likelihood[static_cast<std::size_t>(seen[i])];
+        likelihood *= Likeness(bands, seen);
+        TBandCode code{shape->Layout, seen, shape->Tail};
+        const double forward = likelihood * asSeen * CodePrior(code, unseen);
+        const TBandCode back = Reversed(code);
+        const double backward = likelihood * (1 - asSeen) * CodePrior(back, unseen);
+        weights[code.Colors] += forward;
+        weights[back.Colors] += backward;
+        total += forward + backward;
+    });
+    TPhotoDecision decision;
+    decision.ToleranceUnseen = unseen;
+    if (total <= 0) {
+        decision.Why = "the colours seen make no code from either end";
+        return decision;
+    }
+    for (const auto& [code, weight] : weights)
+        decision.Guesses.push_back({code, weight / total});
+    std::ranges::sort(decision.Guesses, std::ranges::greater{}, &TGuess::Confidence);
+    const auto faint =
+        std::find_if(decision.Guesses.begin() + 1, decision.Guesses.end(),
+                     [](const TGuess& g) { return g.Confidence < AlternativeConfidence; });
+    decision.Guesses.erase(faint, decision.Guesses.end());
+    decision.Sure = decision.Guesses.front().Confidence >= SureConfidence;
+    if (!decision.Sure)
+        decision.Why =
+            "no reading is sure enough; the colours or the reading direction are in doubt";
+    return decision;
+}

@@ -1,0 +1,47 @@
+// The photo reader as a module of its own: the program loads it, and with it the image
+// libraries, only to read a photo.
+#include "bands/photo/balance.h"
+#include "bands/photo/body.h"
+#include "bands/photo/paints.h"
+#include "bands/photo/picture.h"
+#include "bands/photo/profile.h"
+#include "bands/photo/sight.h"
+
+namespace {
+
+void Read(const char* path, TPhotoSight& sight) {
+    auto picture = DecodePicture(path);
+    if (auto* why = std::get_if<std::string>(&picture)) {
+        sight = {TPhotoSight::TOutcome::NotPicture, std::move(*why), {}};
+        return;
+    }
+    auto found = FindBody(std::get<cv::Mat3b>(picture));
+    if (auto* why = std::get_if<std::string>(&found)) {
+        sight = {TPhotoSight::TOutcome::NoResistor, std::move(*why), {}};
+        return;
+    }
+    TBody& body = std::get<TBody>(found);
+    Balance(body);
+    const TProfile profile = ProfileOf(body.Strip);
+    const TBandRuns runs = BandRunsOf(profile);
+    const double length = static_cast<double>(profile.size());
+    sight = {};
+    for (const TBandRun& run : runs.Bands)
+        sight.Bands.push_back({PaintLikelihoods(run.Lab),
+                               {run.Lab[0], run.Lab[1], run.Lab[2]},
+                               run.Start / length,
+                               run.End / length});
+}
+
+} // namespace
+
+extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path,
+                                                                TPhotoSight& sight) {
+    // No exception may cross into the program: OpenCV reports its failures with them.
+    try {
+        Read(path, sight);
+    } catch (const std::exception& e) {
+        sight = {
+            TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the photo reader sees in a picture: the bands along the resistor's body, each with
+// how well every colour of the code matches it. Plain data, so that the program that
+// loads the reader decides the code without the image libraries.
+#include "model/colorcode.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct TBandSight {
+    std::array<double, ColorCount> Likelihood{}; // of each colour index, summing to 1
+    std::array<double, 3> Lab{};                 // the colour seen, white-balanced (L 0..100)
+    double Start = 0, End = 0; // along the body, from one end (0) to the other (1)
+};
+
+struct TPhotoSight {
+    enum class TOutcome {
+        Seen,       // the body and its bands were found
+        NotPicture, // the file is not a picture the reader decodes
+        NoResistor, // a picture, but no resistor body the reader can find in it
+    } Outcome = TOutcome::Seen;
+    std::string Why; // for NotPicture and NoResistor: what went wrong
+    std::vector<TBandSight> Bands;
+};
+
+// The reader's entry point, which the module exports under this name.
+using TReadPhoto = void (*)(const char* path, TPhotoSight& sight);
+inline constexpr const char* ReadPhotoEntry = "OhmerlyReadPhoto";

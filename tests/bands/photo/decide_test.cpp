@@ -1,0 +1,102 @@
+// The code decided over all bands together, from what the reader saw of each.
+#include "bands/photo/decide.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
+
+// A band at [start, end) of the body that looks like the colours given, equally, and
+// unlike a band of any other colours.
+TBandSight Band(const std::vector<int>& colors, double start) {
+    TBandSight band;
+    for (int c : colors)
+        band.Lab[0] += 100.0 * c;
+    band.Likelihood.fill(1e-4);
+    for (int c : colors)
+        band.Likelihood[static_cast<std::size_t>(c)] = 1.0 / static_cast<double>(colors.size());
+    band.Start = start;
+    band.End = start + 0.07;
+    return band;
+}
+
+// The bands moved to start at the places given.
+TPhotoSight Placed(TPhotoSight sight, const std::vector<double>& starts) {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        sight.Bands[i].Start = starts[i];
+        sight.Bands[i].End = starts[i] + 0.07;
+    }
+    return sight;
+}
+
+// Bands at the usual places: the code from near one end, the tolerance band set apart.
+TPhotoSight Seen(const std::vector<std::vector<int>>& bands) {
+    TPhotoSight sight;
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        sight.Bands.push_back(Band(bands[i], i + 1 == bands.size() && bands.size() > 3
+                                                 ? 0.8
+                                                 : 0.15 + 0.14 * static_cast<double>(i)));
+    return sight;
+}
+
+TEST(DecideCode, SettlesADoubtfulColourByTheCodeAroundIt) {
+    const struct {
+        const char* what;
+        TPhotoSight sight;
+        std::vector<int> read;
+    } cases[] = {
+        // 2.7K is in E24, 2.6K is not.
+        {"blue or violet", Seen({{Red}, {Blue, Purple}, {Red}, {Gold}}), {Red, Purple, Red, Gold}},
+        // Black is never a first digit: the band at the far end is.
+        {"black first", Seen({{Black, Brown}, {Black}, {Red}, {Gold}}), {Brown, Black, Red, Gold}},
+        // Gold is no digit: the code reads from the other end.
+        {"gold at the near end",
+         Placed(Seen({{Gold}, {Red}, {Black}, {Brown}}), {0.1, 0.4, 0.55, 0.7}),
+         {Brown, Black, Red, Gold}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPhotoDecision d = DecideCode(c.sight);
+        ASSERT_FALSE(d.Guesses.empty());
+        EXPECT_EQ(d.Guesses.front().Colors, c.read);
+        EXPECT_TRUE(d.Sure) << d.Guesses.front().Confidence;
+    }
+}
+
+TEST(DecideCode, IsUnsureRatherThanWrong) {
+    const struct {
+        const char* what;
+        TPhotoSight sight;
+        const char* why;
+    } cases[] = {
+        // Both 1K and 10K are in E24 at 5 %: the colours alone cannot tell.
+        {"red or orange", Seen({{Brown}, {Black}, {Red, Orange}, {Gold}}), "no reading is sure"},
+        {"two bands", Seen({{Brown}, {Black}}), "found 2 bands"},
+        {"seven bands", Seen({{Brown}, {Black}, {Red}, {Red}, {Red}, {Red}, {Gold}}),
+         "found 7 bands"},
+        {"no code either way", Seen({{Gold}, {Gold}, {Gold}, {Gold}}),
+         "the colours seen make no code"},
+        // Brown Green Gold would be a code, but the gap before Green is twice the other:
+        // a band between went unseen.
+        {"a band unseen", Placed(Seen({{Brown}, {Green}, {Gold}}), {0.15, 0.45, 0.60}),
+         "the bands are spaced as if one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TPhotoDecision d = DecideCode(c.sight);
+        EXPECT_FALSE(d.Sure);
+        EXPECT_EQ(d.Why.rfind(c.why, 0), 0u) << d.Why;
+    }
+}
+
+TEST(DecideCode, EvenSpacingLeavesTheDirectionToTheSeries) {
+    // Red Red Brown is 220 Ohm and Brown Red Red 1.2K, both codes; at 20 % E6 holds 22 and
+    // not 12. Spaced evenly, only that can decide.
+    const TPhotoSight sight = Placed(Seen({{Red}, {Red}, {Brown}}), {0.2, 0.45, 0.73});
+    const TPhotoDecision d = DecideCode(sight);
+    ASSERT_FALSE(d.Guesses.empty());
+    EXPECT_EQ(d.Guesses.front().Colors, (std::vector<int>{Red, Red, Brown}));
+}
+
+} // namespace
