@@ -4,7 +4,9 @@ GENERATOR := $(if $(shell command -v ninja),-G Ninja,)
 CMAKE_FLAGS ?= $(if $(OHMERLY_WERROR),-DOHMERLY_WERROR=$(OHMERLY_WERROR),)
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test configure clean
+WEB_BUILD ?= build-web
+
+.PHONY: all run test web configure clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,6 +27,13 @@ test:
 	@tests/packages.sh
 	@$(MAKE) --no-print-directory all
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+
+# The web page, into $(WEB_BUILD)/site: the native build renders its glyphs and icons,
+# emscripten builds the rest (README.md, The web page).
+web: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ohmerly_bakeglyphs ohmerly_siteicons
+	JOBS=$(JOBS) gui/web/build.sh $(WEB_BUILD) $(BUILD)/window/ohmerly_bakeglyphs \
+		$(BUILD)/tools/ohmerly_siteicons
 
 clean:
 	rm -rf $(BUILD)

@@ -58,6 +58,9 @@ struct TAccessibility {
     bool Checked = false;
     std::vector<TAccessibleItem> Items{}; // for a list: the items it shows, top to bottom
     int SelectedItem = -1;                // index into Items; -1: none
+    // For a text (a label, a status bar), whose text is its name: where each character of
+    // it was drawn, in the control's own logical pixels; none where it draws no text.
+    std::vector<TRect> Glyphs{};
     bool operator==(const TAccessibility&) const = default;
 };
 
@@ -80,6 +83,7 @@ struct TAccessibleNode {
     TRect Bounds; // in the window's client, logical pixels
     bool Clickable = false;
     std::vector<TAccessibleNode> Children;
+    std::vector<TRect> Glyphs{}; // of its text, as TAccessibility has them, in the client's
     bool operator==(const TAccessibleNode&) const = default;
 };
 
@@ -104,7 +108,7 @@ class TAccessibleListener {
     // Also when a control shows or hides (Visible, Showing), for it and for its items.
     virtual void StatesChanged(TNodeId node, TStates before, TStates after) = 0;
     // The keyboard focus moved to `to` from `from` (the window: TNodeId{}), also when `to`
-    // has the id of `from` but is a new node; the nodes that stay have been told their
-    // Focused state already.
+    // has the id of `from` but is a new node, or lies in a list that took another name (it
+    // shows other things); the nodes that stay have been told their Focused state already.
     virtual void FocusMoved(TNodeId from, TNodeId to) = 0;
 };

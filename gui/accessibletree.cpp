@@ -24,6 +24,8 @@ TAccessibleNode ControlNode(const TImage& control, int index) {
     TAccessibleNode node{{index, -1}, a.Role,      a.Name, a.Description, ControlStates(control),
                          b,           a.Clickable, {}};
     node.States.Set(TState::Checked, a.Checked).Set(TState::Focusable, a.Role == TRole::List);
+    for (const TRect& glyph : a.Glyphs)
+        node.Glyphs.push_back(Offset(glyph, b.Left, b.Top));
     for (int i = 0; i < static_cast<int>(a.Items.size()); ++i) {
         const TAccessibleItem& item = a.Items[static_cast<std::size_t>(i)];
         TAccessibleNode child{{index, i},
@@ -58,13 +60,19 @@ void MarkFocus(TAccessibleNode& root, TNodeId focus) {
     node->States.Set(TState::Focused);
 }
 
-const TAccessibleNode* Focused(const TAccessibleNode& node) {
+// The focused node, and the node it lies in (none for the window).
+struct TFocused {
+    const TAccessibleNode* Node = nullptr;
+    const TAccessibleNode* Parent = nullptr;
+};
+
+TFocused Focused(const TAccessibleNode& node, const TAccessibleNode* parent = nullptr) {
     if (node.States.Has(TState::Focused))
-        return &node;
+        return {&node, parent};
     for (const TAccessibleNode& child : node.Children)
-        if (const TAccessibleNode* focused = Focused(child))
+        if (const TFocused focused = Focused(child, &node); focused.Node)
             return focused;
-    return nullptr;
+    return {};
 }
 
 // A node stays the same node while it keeps its id and its place.
@@ -120,8 +128,10 @@ TAccessibleNode BuildAccessibleTree(const TForm& form, const std::vector<TImage*
 void TellChanges(const TAccessibleNode& before, const TAccessibleNode& after,
                  TAccessibleListener& listener) {
     TellNode(before, after, listener);
-    const TAccessibleNode* from = Focused(before);
-    const TAccessibleNode* to = Focused(after);
-    if (from && to && !Same(*from, *to))
-        listener.FocusMoved(from->Id, to->Id);
+    const TFocused from = Focused(before);
+    const TFocused to = Focused(after);
+    // An item whose list took another name is in another list for the reader.
+    const bool otherList = from.Parent && to.Parent && from.Parent->Name != to.Parent->Name;
+    if (from.Node && to.Node && (!Same(*from.Node, *to.Node) || otherList))
+        listener.FocusMoved(from.Node->Id, to.Node->Id);
 }

@@ -2,7 +2,7 @@
 
 #include "gui/floodfill.h"
 #include "gui/text/drawglyph.h"
-#include "gui/text/fontcache.h"
+#include "gui/text/sizedface.h"
 #include "model/cp1252.h"
 
 #include <algorithm>
@@ -83,6 +83,21 @@ int TCanvas::TextWidth(const std::string& text) {
 
 int TCanvas::TextHeight(const std::string&) {
     return static_cast<int>(Logical(Face().LineHeight()));
+}
+
+std::vector<TRect> TCanvas::GlyphCells(int x, int y, const std::string& text) {
+    TSizedFace& face = Face();
+    const int bottom = y + TextHeight(text);
+    std::vector<TRect> cells;
+    cells.reserve(text.size());
+    long long pen = 0;
+    for (unsigned char c : text) {
+        const long long next = pen + face.Glyph(Cp1252ToUnicode(c)).Advance;
+        cells.push_back(
+            {x + static_cast<int>(Logical(pen)), y, x + static_cast<int>(Logical(next)), bottom});
+        pen = next;
+    }
+    return cells;
 }
 
 // The cell is whole logical pixels; the glyphs inside it are placed in device pixels.

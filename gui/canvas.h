@@ -4,6 +4,7 @@
 #include "module/export.h"
 
 #include <string>
+#include <vector>
 
 class TSizedFace;
 
@@ -40,6 +41,9 @@ class OHMERLY_FOR_MODULES TCanvas {
     // The text's size rasterised for the bitmap, in logical pixels, rounded to the nearest.
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
+    // Where TextOut(x, y, text) puts each of the text's characters: from its pen position
+    // to the next, as high as the cell, in logical pixels rounded to the nearest.
+    std::vector<TRect> GlyphCells(int x, int y, const std::string& text);
     // Fills, with the brush, the 4-connected region around (x, y) bounded by pixels of
     // exactly `border`. Terminates whatever the region already holds; a start on a border
     // pixel or outside the bitmap changes nothing.

@@ -1,5 +1,6 @@
 #pragma once
 #include "module/export.h"
+
 #include <functional>
 #include <map>
 

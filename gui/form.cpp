@@ -166,7 +166,8 @@ void TForm::Compose(const TRect& r) {
 // aside and compared with what it holds now, row by row, from both ends.
 TRect TForm::ComposeChanged(const TRect& r) {
     const auto width = static_cast<std::size_t>(r.Width());
-    const auto before = std::make_unique_for_overwrite<TColor[]>(width * r.Height());
+    // Left uninitialised: every element is written before it is read.
+    const std::unique_ptr<TColor[]> before(new TColor[width * r.Height()]);
     for (int y = r.Top; y < r.Bottom; ++y)
         std::copy_n(client_.Row(y) + r.Left, width, before.get() + (y - r.Top) * width);
     Compose(r);

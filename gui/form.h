@@ -59,6 +59,10 @@ class TForm {
     // Set by a host that can tell where the window lies: the client's top-left corner on
     // the screen, in device pixels, as it is now; none when the host cannot tell.
     std::function<std::optional<TPoint>()> ScreenOrigin;
+    // Device pixels per unit of the desktop's own coordinates, in which readers are told
+    // where things lie: 1 where the desktop counts device pixels (X11); a host whose desktop
+    // counts logical pixels of its own, as Wayland compositors do, sets its scale.
+    int DesktopScale = 1;
 
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }

@@ -13,15 +13,19 @@ THostCore::THostCore(TEventLoop& loop, TForm& form)
 
 int THostCore::Run(THostWindow& window, std::function<void()> onShown) {
     onShown_ = std::move(onShown);
+    Attach(window);
+    const int status = loop_.Run([this] { BeforeWait(); }, [this] { AfterCallback(); });
+    window_ = nullptr;
+    return status;
+}
+
+void THostCore::Attach(THostWindow& window) {
     TFrame first = form_.TakeFrame();
     window_ = &window;
     if (first.Copied)
         window.Offer(*first.Copied);
     if (first.Close)
         loop_.Quit(0);
-    const int status = loop_.Run([this] { BeforeWait(); }, [this] { AfterCallback(); });
-    window_ = nullptr;
-    return status;
 }
 
 // Nothing read or written may wait behind the poll: the input already read is handled,

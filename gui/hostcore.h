@@ -1,5 +1,4 @@
 #pragma once
-#include "module/export.h"
 // The rule of frames, written once for every host: after every input, one frame, whose
 // changed rectangles are presented, whose copied text is offered, whose paste request the
 // window carries out and whose close request ends the loop; after every other callback of
@@ -7,6 +6,7 @@
 // request), one frame too; never two for one.
 #include "gui/host.h"
 #include "gui/keys.h"
+#include "module/export.h"
 
 #include <functional>
 
@@ -20,6 +20,9 @@ class OHMERLY_FOR_MODULES THostCore {
     // the loop with `window` until the form closes the window (status 0) or anyone else
     // ends the loop (its status). Once the window shows, onShown is called.
     int Run(THostWindow& window, std::function<void()> onShown);
+    // Takes the first frame as Run does, without running the loop: for a host whose window
+    // system calls it back itself (a browser), each input framed as it is delivered.
+    void Attach(THostWindow& window);
 
     // The inputs a host delivers (gui/host.h), each followed by its frame. The pointer is
     // in device pixels of the client area, any coordinates, and reaches the form in its
@@ -27,8 +30,8 @@ class OHMERLY_FOR_MODULES THostCore {
     void MouseMove(int x, int y);
     void MouseDown(int x, int y);
     void MouseUp(int x, int y);
-    // Offers a key press to the form's KeyFilter; true when a reader kept it, and then
-    // its frame shows what the reader asked meanwhile.
+    // Offers a key press or release to the form's KeyFilter; true when a reader kept it,
+    // and then its frame shows what the reader asked meanwhile.
     bool KeptByReader(const TKeyPress& press);
     void KeyDown(TKey key, TShift shift);
     void Close();

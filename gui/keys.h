@@ -30,8 +30,8 @@ enum class TKey {
 // modifiers no meaning.
 enum class TShift { Plain, Ctrl };
 
-// A key press as the window system reported it, before the program reads a TKey from it:
-// for a screen reader, which hears every key first and may keep it. The codes are those
+// A key press or release as the window system reported it, before the program reads a TKey
+// from it: for a screen reader, which hears every key first and may keep it. The codes are those
 // of the X keyboard protocol, which the readers' own protocol uses on every desktop.
 struct TKeyPress {
     unsigned KeySym = 0;
@@ -40,4 +40,5 @@ struct TKeyPress {
     unsigned Time = 0;      // the window system's clock, in milliseconds
     std::string Text;       // UTF-8: what the key types, or its key symbol's name ("Down")
     bool Typed = false;     // whether Text is typed text rather than a name
+    bool Released = false;  // a release, which the form never acts on
 };

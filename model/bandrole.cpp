@@ -5,8 +5,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -85,10 +85,10 @@ double Power10(int i) {
         return exact[static_cast<std::size_t>(i)];
     char text[16] = "1e";
     char* const end = std::to_chars(text + 2, std::end(text), i).ptr;
-    double value = 0;
-    if (std::from_chars(text, end, value).ec != std::errc{})
-        return i < 0 ? 0 : std::numeric_limits<double>::infinity();
-    return value;
+    *end = '\0';
+    // Without a decimal point the locale plays no part; beyond the range of a double it
+    // gives infinity or zero.
+    return std::strtod(text, nullptr);
 }
 
 double MultiplierFactor(int index) {

@@ -3,6 +3,7 @@
 #include "art/chartart.h"
 #include "window/banner.h"
 #include "window/fmres.h"
+#include "window/swatchrows.h"
 
 #include <algorithm>
 #include <array>
@@ -14,27 +15,6 @@ namespace {
 // A chart's name: the role of the band it feeds, by TBandRole.
 constexpr std::array<const char*, 5> RoleName{"First digit", "Second digit", "Third digit",
                                               "Multiplier", "Tolerance"};
-
-// The role whose colours the chart under band `position` offers; the chart that has no
-// band in this layout is hidden and keeps the multipliers it shows in the other.
-TBandRole ChartRole(int position, TLayout layout) {
-    return RoleOfPosition(position, layout).value_or(TBandRole::Multiplier);
-}
-
-// The rows of a chart that hold a swatch, top to bottom: one item each.
-std::vector<int> SwatchRows(TBandRole role) {
-    std::vector<int> rows;
-    for (int k = 0; k < ColorCount; ++k)
-        if (Accepts(role, k))
-            rows.push_back(k);
-    return rows;
-}
-
-// The item of the swatch on row `row`; -1 for a row without one.
-int ItemOfRow(const std::vector<int>& rows, int row) {
-    const auto it = std::find(rows.begin(), rows.end(), row);
-    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
-}
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
@@ -53,13 +33,33 @@ std::string BandNames(const TResistor& r) {
 }
 
 // The labels left to right.
-std::string StripText(std::vector<THoverLabel> labels) {
-    std::ranges::sort(labels, {}, &THoverLabel::CenterX);
+std::vector<THoverLabel> LeftToRight(std::vector<THoverLabel> labels) {
+    std::sort(labels.begin(), labels.end(),
+              [](const THoverLabel& a, const THoverLabel& b) { return a.CenterX < b.CenterX; });
+    return labels;
+}
+
+std::string StripText(const std::vector<THoverLabel>& labels) {
     std::vector<std::string> texts;
     texts.reserve(labels.size());
-    for (const THoverLabel& label : labels)
+    for (const THoverLabel& label : LeftToRight(labels))
         texts.push_back(label.Text);
     return Joined(texts);
+}
+
+// Where each character of StripText lies: each label where DrawLabel puts it, the blank
+// between two at the end of the first, without width.
+std::vector<TRect> StripGlyphs(TCanvas& strip, const std::vector<THoverLabel>& labels) {
+    std::vector<TRect> glyphs;
+    for (const THoverLabel& label : LeftToRight(labels)) {
+        if (!glyphs.empty()) {
+            const TRect last = glyphs.back();
+            glyphs.push_back({last.Right, last.Top, last.Right, last.Bottom});
+        }
+        for (const TRect& cell : strip.GlyphCells(LabelLeft(strip, label), LabelTop, label.Text))
+            glyphs.push_back(cell);
+    }
+    return glyphs;
 }
 
 } // namespace
@@ -84,13 +84,22 @@ void TfmRes::FormDescribe() {
                             .Name = "Five bands",
                             .Clickable = true,
                             .Checked = layout == TLayout::FiveBand};
-    Image10.Accessibility = {.Role = TRole::Label, .Name = StripText(LabelStrip)};
+    Image10.Accessibility = {.Role = TRole::Label,
+                             .Name = StripText(LabelStrip),
+                             .Glyphs = StripGlyphs(Image10.Canvas(), LabelStrip)};
     Image11.Accessibility = {
-        .Role = TRole::Label, .InTree = ShowsBanner(), .Name = BannerText(startup_.Year)};
-    Image12.Accessibility = {.Role = TRole::StatusBar, .Name = ResultLine(Resistor)};
+        .Role = TRole::Label,
+        .InTree = ShowsBanner(),
+        .Name = BannerText(startup_.Year),
+        .Glyphs = ShowsBanner() ? BannerGlyphs(Image11.Canvas(), BannerFontName, startup_.Year)
+                                : std::vector<TRect>{}};
+    Image12.Accessibility = {
+        .Role = TRole::StatusBar,
+        .Name = ResultLine(Resistor),
+        .Glyphs = Image12.Canvas().GlyphCells(ResultLeft, ResultTop, ResultLine(Resistor))};
     if (KeyFocusState == TFocusState::Shown)
         FocusItem(ChartOf(KeyFocus.Position),
-                  ItemOfRow(SwatchRows(ChartRole(KeyFocus.Position, layout)), KeyFocus.Row));
+                  ItemOfRow(ChartRole(KeyFocus.Position, layout), KeyFocus.Row));
     else
         FocusWindow();
 }

@@ -5,8 +5,8 @@ void TfmRes::Image8Click() {
     if (Resistor.FourBandMode)
         return;
     ShowFourBandPictures();
-    KeepKeyFocusOnVisibleChart();
     Resistor = FourBandDefaults();
+    KeepKeyFocusOnASwatch();
     ShowResistance();
 }
 
@@ -19,6 +19,7 @@ void TfmRes::Image9Click() {
     Image5.SetVisible(true);
     Image4.SetPicture(Image3.Picture());
     Resistor = FiveBandDefaults();
+    KeepKeyFocusOnASwatch();
     ShowResistance();
 }
 

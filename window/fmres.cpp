@@ -5,7 +5,7 @@
 #include "art/namecolumnart.h"
 #include "art/resistorart.h"
 #include "window/banner.h"
-#include "window/photoreading.h"
+#include "window/phototypes.h"
 
 #include <utility>
 
@@ -36,7 +36,8 @@ TfmRes::TfmRes(TStartup startup) : TForm(374, 280), startup_(std::move(startup))
     OnRedraw = [this] { FormRedraw(); };
     OnDescribe = [this] { FormDescribe(); };
     OnDataArrived = [this](const TArrivedData& data) { FormDataArrived(data); };
-    DropTypes = PhotoTypes;
+    if (startup_.ReadPhoto)
+        DropTypes = PhotoTypes;
     Image2.OnItemAction = [this](int item) { Image2ItemAction(item); };
     Image3.OnItemAction = [this](int item) { Image3ItemAction(item); };
     Image4.OnItemAction = [this](int item) { Image4ItemAction(item); };
@@ -110,5 +111,5 @@ void TfmRes::ShowResistance() {
     TCanvas& box = Image12.Canvas();
     const TRect r = Image12.BoundsRect();
     box.Rectangle(0, 0, r.Width(), r.Height());
-    box.TextOut(10, 4, ResultLine(Resistor));
+    box.TextOut(ResultLeft, ResultTop, ResultLine(Resistor));
 }

@@ -25,14 +25,18 @@ struct THoverLabel {
     bool operator==(const THoverLabel&) const = default;
 };
 
+// Where a label's text starts on the strip, and its top; where the result line is drawn in
+// the result box.
+int LabelLeft(TCanvas& strip, const THoverLabel& label);
+inline constexpr int LabelTop = 10;
+inline constexpr int ResultLeft = 10, ResultTop = 4;
+
 // What the window says of the last photo pasted or dropped on it, for the resistor it
 // left: once the bands change again, it no longer holds.
 struct TPhotoNote {
     std::string Text;
     TResistor For;
 };
-
-struct TPhotoPlacement;
 
 // The main window: a resistor drawing, a chart of colour swatches under each band, the
 // colour names, two band-count buttons, the hover label strip, the result box and the
@@ -131,7 +135,7 @@ class TfmRes : public TForm {
     void SwatchAction(int position, int item);
     TChartRow FocusMovedBy(TKey key) const;
     int NeighbourChart(int position, int step) const;
-    void KeepKeyFocusOnVisibleChart();
+    void KeepKeyFocusOnASwatch();
     void HideKeyFocus();
     void ShowKeyFocusMarker();
     TImage& ChartOf(int position) const { return *charts_[position - 1]; }

@@ -45,20 +45,31 @@ void TfmRes::HoverChart(int position, int y) {
 }
 
 // Digit labels share one short cell that each new digit covers; the longer multiplier and
-// tolerance labels clear the strip first so that nothing of a longer one remains.
+// tolerance labels clear the strip first so that nothing of a longer one remains, as does a
+// digit over a longer label at its place (the third chart offers multipliers with four
+// bands and digits with five).
 void TfmRes::WriteLabel(TBandRole role, int index, int centerX) {
-    if (role == TBandRole::Multiplier || role == TBandRole::Tolerance)
-        ClearLabelStrip();
     const THoverLabel label{centerX, HoverLabel(role, index)};
+    TCanvas& strip = Image10.Canvas();
+    const bool coversLonger =
+        std::any_of(LabelStrip.begin(), LabelStrip.end(), [&](const THoverLabel& l) {
+            return l.CenterX == centerX && strip.TextWidth(l.Text) > strip.TextWidth(label.Text);
+        });
+    if (role == TBandRole::Multiplier || role == TBandRole::Tolerance || coversLonger)
+        ClearLabelStrip();
     std::erase_if(LabelStrip, [&](const THoverLabel& l) { return l.CenterX == centerX; });
     LabelStrip.push_back(label);
     DrawLabel(label);
 }
 
+int LabelLeft(TCanvas& strip, const THoverLabel& label) {
+    return label.CenterX - strip.TextWidth(label.Text) / 2;
+}
+
 void TfmRes::DrawLabel(const THoverLabel& label) {
     TCanvas& strip = Image10.Canvas();
     strip.Font.Color = clRed;
-    strip.TextOut(label.CenterX - strip.TextWidth(label.Text) / 2, 10, label.Text);
+    strip.TextOut(LabelLeft(strip, label), LabelTop, label.Text);
 }
 
 void TfmRes::ClearLabelStrip() {

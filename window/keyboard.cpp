@@ -2,6 +2,7 @@
 // result line and closing the window.
 #include "art/chartart.h"
 #include "window/fmres.h"
+#include "window/swatchrows.h"
 
 #include <algorithm>
 
@@ -54,7 +55,8 @@ void TfmRes::CommandKey(TKey key) {
     }
 }
 
-// A hidden focus is only shown, where it rests (Home and End also take it to their row).
+// A hidden focus is only shown, on the swatch where it rests or the one nearest it (Home
+// and End also take it to their swatch).
 void TfmRes::MoveKeyFocus(TKey key) {
     const TChartRow to = FocusMovedBy(key);
     if (KeyFocusState == TFocusState::Shown && to == KeyFocus)
@@ -72,31 +74,37 @@ void TfmRes::ShowKeyFocusAt(TChartRow to) {
     ShowKeyFocusMarker();
 }
 
+// The focus rests on swatches alone: Up and Down go to the next swatch of the chart, Home
+// and End to its first and last, Left and Right to the same row of the next chart or the
+// swatch nearest it there.
 TChartRow TfmRes::FocusMovedBy(TKey key) const {
-    TChartRow to = KeyFocus;
+    const TLayout layout = LayoutOf(Resistor);
+    TChartRow to{KeyFocus.Position,
+                 NearestSwatchRow(ChartRole(KeyFocus.Position, layout), KeyFocus.Row)};
+    const std::vector<int> rows = SwatchRows(ChartRole(to.Position, layout));
+    const auto at = std::find(rows.begin(), rows.end(), to.Row);
     const bool arrowsMove = KeyFocusState == TFocusState::Shown;
     switch (key) {
     case TKey::Left:
-        if (arrowsMove)
-            to.Position = NeighbourChart(to.Position, -1);
-        break;
     case TKey::Right:
-        if (arrowsMove)
-            to.Position = NeighbourChart(to.Position, +1);
+        if (arrowsMove) {
+            to.Position = NeighbourChart(to.Position, key == TKey::Left ? -1 : +1);
+            to.Row = NearestSwatchRow(ChartRole(to.Position, layout), to.Row);
+        }
         break;
     case TKey::Up:
-        if (arrowsMove)
-            to.Row = std::max(to.Row - 1, 0);
+        if (arrowsMove && at != rows.begin())
+            to.Row = *(at - 1);
         break;
     case TKey::Down:
-        if (arrowsMove)
-            to.Row = std::min(to.Row + 1, ColorCount - 1);
+        if (arrowsMove && at + 1 != rows.end())
+            to.Row = *(at + 1);
         break;
     case TKey::Home:
-        to.Row = 0;
+        to.Row = rows.front();
         break;
     case TKey::End:
-        to.Row = ColorCount - 1;
+        to.Row = rows.back();
         break;
     default:
         break;
@@ -114,12 +122,21 @@ int TfmRes::NeighbourChart(int position, int step) const {
 }
 
 // The multiplier chart under band 4 goes with the five-band layout; its row stays, now on
-// the third column, which offers the multipliers instead.
-void TfmRes::KeepKeyFocusOnVisibleChart() {
+// the third column, which offers the multipliers instead. A column that now offers other
+// colours keeps the row where it has a swatch; where not, a focus that shows moves to the
+// nearest swatch as a key moves it.
+void TfmRes::KeepKeyFocusOnASwatch() {
     while (!ChartOf(KeyFocus.Position).Visible())
         --KeyFocus.Position;
-    if (KeyFocusState == TFocusState::Shown)
+    const TChartRow to{
+        KeyFocus.Position,
+        NearestSwatchRow(ChartRole(KeyFocus.Position, LayoutOf(Resistor)), KeyFocus.Row)};
+    if (KeyFocusState == TFocusState::Hidden)
+        return;
+    if (to == KeyFocus)
         ShowKeyFocusMarker();
+    else
+        ShowKeyFocusAt(to);
 }
 
 void TfmRes::HideKeyFocus() {

@@ -2,36 +2,18 @@
 // and the charts can show what it read, and said either way in the window's description.
 #include "window/droppedfile.h"
 #include "window/fmres.h"
-#include "window/photoplacement.h"
-#include "window/photoreading.h"
+#include "window/phototypes.h"
 
-#include <cmath>
-
-namespace {
-
-// "97%": never rounded up to a certainty the reader does not have.
-std::string Percent(double confidence) {
-    return std::to_string(static_cast<int>(std::floor(confidence * 100))) + "%";
-}
-
-std::string Names(const std::vector<int>& colors) {
-    std::string names;
-    for (const int c : colors) {
-        if (!names.empty())
-            names += ' ';
-        names += ColorName[static_cast<std::size_t>(c)];
-    }
-    return names;
-}
-
-} // namespace
-
-// A photo on the clipboard, or a file a file manager copied there.
+// A photo on the clipboard, or a file a file manager copied there; nothing without a
+// reader.
 void TfmRes::PasteKey() {
-    Paste(PhotoTypes);
+    if (startup_.ReadPhoto)
+        Paste(PhotoTypes);
 }
 
 void TfmRes::FormDataArrived(const TArrivedData& data) {
+    if (!startup_.ReadPhoto)
+        return;
     if (data.Type != UriListType)
         return ReadPhotoBytes(data.Bytes);
     std::string why = "only a file on this computer can be read";
@@ -43,16 +25,10 @@ void TfmRes::FormDataArrived(const TArrivedData& data) {
 }
 
 void TfmRes::ReadPhotoBytes(const std::string& bytes) {
-    const TPhotoReading reading = ReadPhoto(bytes);
-    if (!reading.Sure)
-        return SayPhoto("photo not read: " + reading.Why);
-    const std::string read =
-        "photo read, " + Percent(reading.Confidence) + " sure: " + Names(reading.Colors);
-    const TPhotoPlacement placed = PlacePhotoBands(reading.Colors, LayoutOf(Resistor));
-    if (!placed.Painted)
-        return SayPhoto(read + "; not painted: " + placed.Note);
-    PaintPhotoBands(placed);
-    SayPhoto(placed.Note.empty() ? read : read + "; " + placed.Note);
+    const TPhotoPlacement placed = startup_.ReadPhoto(bytes, LayoutOf(Resistor));
+    if (placed.Painted)
+        PaintPhotoBands(placed);
+    SayPhoto(placed.Note);
 }
 
 // The band count is switched first, when needed, which starts from its fresh picture.

@@ -1,4 +1,6 @@
 #pragma once
+#include "window/photoplacement.h"
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,9 @@ struct TStartup {
     int ParamCount = 0; // command-line parameters after the program name
     std::function<bool(const std::string& family)> FontInstalled;
     int Year = 2000; // the current local calendar year
+    // Reads the bytes of a photo pasted or dropped, for the layout the window shows
+    // (window/photoreading.h); none: the window takes no photos.
+    std::function<TPhotoPlacement(const std::string& bytes, TLayout now)> ReadPhoto{};
 };
 
 // The current local calendar year.

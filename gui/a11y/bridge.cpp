@@ -1,10 +1,15 @@
 #include "gui/a11y/bridge.h"
 
 #include "gui/a11y/atspi.h"
+#include "gui/a11y/events.h"
 #include "gui/a11y/objects.h"
 #include "model/cp1252.h"
 
-#include <chrono>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -20,20 +25,31 @@ TNodeId FocusOf(const TAccessibleNode& node) {
     return {};
 }
 
-// How long a key waits for the readers to say whether they keep it.
-constexpr std::chrono::microseconds kKeyTimeout = std::chrono::seconds(1);
+// Calls on a path that names none of the bridge's objects are refused here, before sd-bus
+// looks for the path's every prefix among its objects, which takes time with the square of
+// a long path's length.
+int RefuseUnknownPaths(sd_bus_message* m, void*, sd_bus_error*) {
+    std::uint8_t type = 0;
+    if (sd_bus_message_get_type(m, &type) < 0 || type != SD_BUS_MESSAGE_METHOD_CALL)
+        return 0;
+    const char* path = sd_bus_message_get_path(m);
+    const char* interface = sd_bus_message_get_interface(m);
+    if ((interface && std::strcmp(interface, "org.freedesktop.DBus.Peer") == 0) ||
+        (path && (ObjectNameOf(path) || std::strcmp(path, kCachePath) == 0)))
+        return 0;
+    sd_bus_reply_method_errorf(m, SD_BUS_ERROR_UNKNOWN_OBJECT, "No such object");
+    return 1;
+}
 
 } // namespace
 
 TBridge::TBridge(TBridgeSite& site, const std::string& address, std::function<void()> onLost)
-    : site_(site), onLost_(std::move(onLost)), tree_(site) {
-    sd_bus* bus = nullptr;
-    if (sd_bus_new(&bus) < 0)
-        return;
-    bus_.reset(bus);
+    : site_(site), onLost_(std::move(onLost)), bus_(ConnectTo(address.c_str())), keys_(address),
+      tree_(site) {
+    sd_bus* bus = bus_.get();
     const char* unique = nullptr;
-    if (sd_bus_set_address(bus, address.c_str()) < 0 || sd_bus_set_bus_client(bus, 1) < 0 ||
-        sd_bus_start(bus) < 0 || sd_bus_get_unique_name(bus, &unique) < 0 ||
+    if (!bus || !keys_.Connected() || sd_bus_get_unique_name(bus, &unique) < 0 ||
+        sd_bus_add_filter(bus, nullptr, RefuseUnknownPaths, nullptr) < 0 ||
         !ServeObjects(bus, tree_))
         return;
     tree_.Bus = unique;
@@ -48,12 +64,18 @@ TBridge::TBridge(TBridgeSite& site, const std::string& address, std::function<vo
         return;
     const TMessage embed(call);
     if (sd_bus_message_append(call, "(so)", unique, kApplicationPath) < 0 ||
-        sd_bus_call_async(bus, &slot, call, OnEmbedded, this, 0) < 0)
+        sd_bus_call_async(bus, &slot, call, OnEmbedded, this, 0) < 0 ||
+        (moreFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) < 0)
         return;
     embedCall_.reset(slot);
     fd_ = sd_bus_get_fd(bus);
-    site_.Watch(fd_, [this] { Process(); });
-    sd_bus_flush(bus);
+    site_.Watch(
+        fd_, [this] { Process(); }, TReady::Readable);
+    site_.Watch(
+        moreFd_, [this] { Process(); }, TReady::Readable);
+    site_.Watch(
+        keys_.Fd(), [this] { Process(); }, TReady::Readable);
+    WatchBus();
 }
 
 TBridge::~TBridge() {
@@ -61,8 +83,14 @@ TBridge::~TBridge() {
         site_.RemoveListener(*this);
         site_.SetKeyFilter(nullptr);
     }
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         site_.Unwatch(fd_);
+        site_.Unwatch(keys_.Fd());
+    }
+    if (moreFd_ >= 0) {
+        site_.Unwatch(moreFd_);
+        close(moreFd_);
+    }
 }
 
 // The registry answers with its desktop, the application's parent. From now on the
@@ -82,80 +110,64 @@ int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
     bridge.site_.SetKeyFilter([&bridge](const TKeyPress& key) { return bridge.OfferKey(key); });
     const TAccessibleNode& window = bridge.tree_.Window();
     if (window.States.Has(TState::Active)) {
-        bridge.Emit(bridge.tree_.PathOf(window.Id), atspi::kEventWindow, "Activate", "", 0, 0, "i",
-                    {});
-        bridge.EmitState(FocusOf(window), "focused", true);
-        sd_bus_flush(bridge.bus_.get());
+        bridge.Send(atspi::TWindowActivated{window.Id, true});
+        bridge.Send(atspi::TStateChanged{FocusOf(window), "focused", true});
     }
     return 0;
 }
 
-void TBridge::Drain() {
-    while (sd_bus_process(bus_.get(), nullptr) > 0) {
-    }
-    sd_bus_flush(bus_.get());
-}
-
-void TBridge::Process() {
-    int r = 0;
-    while ((r = sd_bus_process(bus_.get(), nullptr)) > 0) {
-    }
-    if (r < 0) {
-        const std::function<void()> lost = onLost_; // it destroys this bridge
-        lost();
-        return;
-    }
-    sd_bus_flush(bus_.get());
-}
-
-// The registry hands the key to the readers' listeners and says whether one of them
-// consumed it. Meanwhile the bridge goes on answering, as a reader may ask about the window
-// before it answers.
-bool TBridge::OfferKey(const TKeyPress& key) {
+bool TBridge::Serve() {
     sd_bus* bus = bus_.get();
-    sd_bus_message* call = nullptr;
-    if (sd_bus_message_new_method_call(
-            bus, &call, kRegistry, "/org/a11y/atspi/registry/deviceeventcontroller",
-            "org.a11y.atspi.DeviceEventController", "NotifyListenersSync") < 0)
-        return false;
-    const TMessage message(call);
-    constexpr std::uint32_t kKeyPressed = 0;
-    // The registry reads the event as (uiiiisb), whatever its introspection says.
-    if (sd_bus_message_append(call, "(uiiiisb)", kKeyPressed, static_cast<int>(key.KeySym),
-                              static_cast<int>(key.KeyCode), static_cast<int>(key.Modifiers),
-                              static_cast<int>(key.Time), key.Text.c_str(), key.Typed) < 0)
-        return false;
-    struct TAnswer {
-        bool Given = false;
-        bool Consumed = false;
-    } answer;
-    const auto onReply = [](sd_bus_message* reply, void* userdata, sd_bus_error*) {
-        auto& a = *static_cast<TAnswer*>(userdata);
-        a.Given = true;
-        int consumed = 0;
-        if (!sd_bus_message_is_method_error(reply, nullptr) &&
-            sd_bus_message_read(reply, "b", &consumed) >= 0)
-            a.Consumed = consumed != 0;
-        return 0;
-    };
-    sd_bus_slot* slot = nullptr;
-    if (sd_bus_call_async(bus, &slot, call, onReply, &answer, kKeyTimeout.count()) < 0)
-        return false;
-    const TSlot pending(slot);
-    const auto deadline = std::chrono::steady_clock::now() + kKeyTimeout;
-    while (!answer.Given) {
+    eventfd_t more = 0;
+    eventfd_read(moreFd_, &more);
+    std::uint64_t queued = 0;
+    for (int n = 0; n < kMessagesPerWake; ++n) {
         const int r = sd_bus_process(bus, nullptr);
         if (r < 0)
-            break;
-        if (r > 0)
-            continue;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || sd_bus_wait(bus, static_cast<std::uint64_t>(left.count())) < 0)
-            break;
+            return false;
+        if (r == 0)
+            return true;
+        // While the bus takes no more, one message a wake-up, which writes what it can.
+        if (sd_bus_get_n_queued_write(bus, &queued) >= 0 && queued > kMaxQueued)
+            return true;
     }
-    Drain();
-    return answer.Consumed;
+    eventfd_write(moreFd_, 1); // the loop comes back once it has seen to the rest
+    return true;
+}
+
+// Both connections, a bounded amount of each.
+void TBridge::Process() {
+    const int answers = keys_.Process(kMessagesPerWake);
+    if (answers < 0 || !Serve())
+        return Lost();
+    if (answers == kMessagesPerWake)
+        eventfd_write(moreFd_, 1);
+    WatchBus();
+}
+
+// Readable while nothing waits to be written; else writable, so that what waits goes out
+// before more calls are read (while more than kMaxQueued wait, one a wake-up).
+void TBridge::WatchBus() {
+    std::uint64_t queued = 0;
+    const bool writing = sd_bus_get_n_queued_write(bus_.get(), &queued) >= 0 && queued > 0;
+    if (writing == writing_)
+        return;
+    writing_ = writing;
+    site_.Watch(
+        fd_, [this] { Process(); }, writing ? TReady::Writable : TReady::Readable);
+}
+
+void TBridge::Lost() {
+    const std::function<void()> lost = onLost_; // it destroys this bridge
+    lost();
+}
+
+bool TBridge::OfferKey(const TKeyPress& key) {
+    const short events = writing_ ? POLLOUT : POLLIN;
+    // A hang-up meanwhile is heard by the loop.
+    const bool kept = keys_.Offer(key, fd_, events, [this] { return Serve(); });
+    WatchBus();
+    return kept;
 }
 
 TRole TBridge::RoleOf(TNodeId node) const {
@@ -167,84 +179,56 @@ TRole TBridge::RoleOf(TNodeId node) const {
     return it == roles_.end() ? TRole::Picture : it->second;
 }
 
-void TBridge::Emit(const std::string& path, const char* interface, const char* member,
-                   const char* kind, int detail1, int detail2, const char* type,
-                   const std::string& value) {
-    sd_bus* bus = bus_.get();
-    sd_bus_message* signal = nullptr;
-    if (sd_bus_message_new_signal(bus, &signal, path.c_str(), interface, member) < 0)
-        return;
-    const TMessage message(signal);
-    int r = sd_bus_message_append(signal, "sii", kind, detail1, detail2);
-    if (r >= 0)
-        r = sd_bus_message_open_container(signal, 'v', type);
-    if (r >= 0 && type[0] == 's')
-        r = sd_bus_message_append(signal, "s", value.c_str());
-    else if (r >= 0 && type[0] == 'i')
-        r = sd_bus_message_append(signal, "i", 0);
-    else if (r >= 0)
-        r = sd_bus_message_append(signal, "(so)", tree_.Bus.c_str(), value.c_str());
-    if (r >= 0)
-        r = sd_bus_message_close_container(signal);
-    if (r >= 0)
-        r = sd_bus_message_append(signal, "a{sv}", 0);
-    if (r >= 0)
-        sd_bus_send(bus, signal, nullptr);
-}
-
-void TBridge::EmitState(TNodeId node, const char* state, bool on) {
-    Emit(tree_.PathOf(node), atspi::kEventObject, "StateChanged", state, on ? 1 : 0, 0, "i", {});
+void TBridge::Send(const atspi::TEvent& event) {
+    const TMessage signal(atspi::EventSignal(bus_.get(), tree_, event));
+    if (signal)
+        sd_bus_send(bus_.get(), signal.get(), nullptr);
 }
 
 // One focused object at a time: the one that loses the focus hears it first.
 void TBridge::FocusMoved(TNodeId from, TNodeId to) {
     tree_.Stale();
-    EmitState(from, "focused", false);
-    EmitState(to, "focused", true);
-    sd_bus_flush(bus_.get());
+    Send(atspi::TStateChanged{from, "focused", false});
+    Send(atspi::TStateChanged{to, "focused", true});
+    WatchBus();
 }
 
 // Item i stays the same object while the list has more than i items (the form tells its
 // own changes): the items past the new end are removed, last first, or the new ones added.
 void TBridge::ChildrenChanged(TNodeId parent) {
     tree_.Stale();
-    const std::string path = tree_.PathOf(parent);
     const TAccessibleNode* node = tree_.NodeOf(parent);
     const int before = static_cast<int>(items_[parent.Control]);
     const int after = node ? static_cast<int>(node->Children.size()) : 0;
     for (int i = before; i-- > after;)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "remove", i, 0, "(so)",
-             tree_.PathOf({parent.Control, i}));
+        Send(atspi::TChildrenChanged{parent, false, i, {parent.Control, i}});
     for (int i = before; i < after; ++i)
-        Emit(path, atspi::kEventObject, "ChildrenChanged", "add", i, 0, "(so)",
-             tree_.PathOf({parent.Control, i}));
+        Send(atspi::TChildrenChanged{parent, true, i, {parent.Control, i}});
     items_[parent.Control] = static_cast<std::size_t>(after);
-    sd_bus_flush(bus_.get());
+    WatchBus();
 }
 
 // A label's text is its name: a reader hears the old text go and the new one come, with
 // offsets and lengths in code points (one a Windows-1252 byte), then the name change.
 void TBridge::NameChanged(TNodeId node, const std::string& before, const std::string& after) {
     tree_.Stale();
-    const std::string path = tree_.PathOf(node);
     if (atspi::HasText(RoleOf(node))) {
         if (!before.empty())
-            Emit(path, atspi::kEventObject, "TextChanged", "delete", 0,
-                 static_cast<int>(before.size()), "s", Utf8FromCp1252(before));
+            Send(atspi::TTextChanged{node, false, 0, static_cast<int>(before.size()),
+                                     Utf8FromCp1252(before)});
         if (!after.empty())
-            Emit(path, atspi::kEventObject, "TextChanged", "insert", 0,
-                 static_cast<int>(after.size()), "s", Utf8FromCp1252(after));
+            Send(atspi::TTextChanged{node, true, 0, static_cast<int>(after.size()),
+                                     Utf8FromCp1252(after)});
     }
-    Emit(path, atspi::kEventObject, "PropertyChange", "accessible-name", 0, 0, "s",
-         Utf8FromCp1252(after));
-    sd_bus_flush(bus_.get());
+    Send(atspi::TPropertyChanged{node, atspi::TPropertyChanged::Name, Utf8FromCp1252(after)});
+    WatchBus();
 }
 
 void TBridge::DescriptionChanged(TNodeId node, const std::string&, const std::string& after) {
     tree_.Stale();
-    Emit(tree_.PathOf(node), atspi::kEventObject, "PropertyChange", "accessible-description", 0, 0,
-         "s", Utf8FromCp1252(after));
-    sd_bus_flush(bus_.get());
+    Send(
+        atspi::TPropertyChanged{node, atspi::TPropertyChanged::Description, Utf8FromCp1252(after)});
+    WatchBus();
 }
 
 // The focus is told by FocusMoved; the window's activation also as a window event.
@@ -252,9 +236,8 @@ void TBridge::StatesChanged(TNodeId node, TStates before, TStates after) {
     tree_.Stale();
     for (const atspi::TStateName& s : atspi::ChangeableStates())
         if (before.Has(s.State) != after.Has(s.State))
-            EmitState(node, s.Name, after.Has(s.State));
+            Send(atspi::TStateChanged{node, s.Name, after.Has(s.State)});
     if (node.Control < 0 && before.Has(TState::Active) != after.Has(TState::Active))
-        Emit(tree_.PathOf(node), atspi::kEventWindow,
-             after.Has(TState::Active) ? "Activate" : "Deactivate", "", 0, 0, "i", {});
-    sd_bus_flush(bus_.get());
+        Send(atspi::TWindowActivated{node, after.Has(TState::Active)});
+    WatchBus();
 }

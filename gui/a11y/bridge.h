@@ -1,8 +1,13 @@
 #pragma once
 // The bridge on the accessibility bus: it connects, serves the application and the form's
 // tree (objects.h), embeds the application with the registry, tells the readers what
-// changes in the tree, and offers every key press to the registry before the form acts on
-// it. It serves on the program's event loop; the owner destroys it to withdraw.
+// changes in the tree, and offers every key press and release to the registry before the
+// form acts on it (keyoffers.h). It serves on the program's event loop and never blocks
+// it: each wake-up does a bounded amount of work, replies wait in a short queue for the
+// bus to take them, and while the bus takes none no more calls are read. The owner
+// destroys it to withdraw.
+#include "gui/a11y/events.h"
+#include "gui/a11y/keyoffers.h"
 #include "gui/a11y/sdbus.h"
 #include "gui/a11y/servedtree.h"
 
@@ -28,24 +33,31 @@ class TBridge final : public TAccessibleListener {
                             const std::string& after) override;
     void StatesChanged(TNodeId node, TStates before, TStates after) override;
 
+    // How many messages one wake-up handles at most, and how many may wait to be written
+    // before no more calls are read.
+    static constexpr int kMessagesPerWake = 64;
+    static constexpr std::uint64_t kMaxQueued = 64;
+
   private:
     static int OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error* error);
+    // Handles what the bus brought, up to kMessagesPerWake messages; then watches the
+    // connection for what it waits for. False when the bus hung up.
+    bool Serve();
     void Process();
-    void Drain();
+    void WatchBus();
     bool OfferKey(const TKeyPress& key);
     TRole RoleOf(TNodeId node) const;
-
-    // Sends the event `member` of `interface` on the node at `path`: kind, two details and
-    // a value of type `type` (one of "s", "i", "(so)").
-    void Emit(const std::string& path, const char* interface, const char* member, const char* kind,
-              int detail1, int detail2, const char* type, const std::string& value);
-    void EmitState(TNodeId node, const char* state, bool on);
+    void Send(const atspi::TEvent& event);
+    void Lost();
 
     TBridgeSite& site_;
     std::function<void()> onLost_;
     TBus bus_;
+    TKeyOffers keys_;
     TServedTree tree_;
     int fd_ = -1;
+    int moreFd_ = -1;      // readable while messages wait that the last wake-up left
+    bool writing_ = false; // the connection is watched for room to write
     TSlot embedCall_;
     bool listening_ = false;
     std::map<int, TRole> roles_;       // of the controls in the tree, which never change

@@ -10,6 +10,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -21,14 +22,14 @@ class TFormSite final : public TBridgeSite {
   public:
     TFormSite(TApplication& application, TForm& form) : application_(application), form_(form) {}
 
-    void Watch(int fd, std::function<void()> onReady) override {
-        application_.Loop.Watch(fd, std::move(onReady));
+    void Watch(int fd, std::function<void()> onReady, TReady ready) override {
+        application_.Loop.Watch(fd, std::move(onReady), ready);
     }
     void Unwatch(int fd) override { application_.Loop.Unwatch(fd); }
     std::string Title() const override { return application_.Title; }
     TAccessibleNode Tree() override { return form_.AccessibleTree(); }
     void DoAction(TNodeId node) override { form_.DoAction(node); }
-    int Scale() const override { return form_.Scale(); }
+    int Scale() const override { return std::max(form_.Scale() / form_.DesktopScale, 1); }
     std::optional<TPoint> ScreenOrigin() const override {
         return form_.ScreenOrigin ? form_.ScreenOrigin() : std::nullopt;
     }

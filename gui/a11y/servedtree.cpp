@@ -1,13 +1,59 @@
 #include "gui/a11y/servedtree.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* kWindowPath = "/org/a11y/atspi/accessible/window";
+constexpr std::string_view kWindowName = "window";
+constexpr std::string_view kApplicationName = "root";
+
+// A number as PathOf writes one: digits, no leading zero but in "0", no larger than INT_MAX.
+// Takes it off the front of `text`.
+std::optional<int> TakeNumber(std::string_view& text) {
+    std::size_t n = 0;
+    long long value = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
+        value = value * 10 + (text[n] - '0');
+        if (value > INT_MAX)
+            return std::nullopt;
+        ++n;
+    }
+    if (n == 0 || (n > 1 && text[0] == '0'))
+        return std::nullopt;
+    text.remove_prefix(n);
+    return static_cast<int>(value);
+}
 
 } // namespace
+
+std::optional<TObjectName> ObjectNameOf(std::string_view path) {
+    const std::string_view prefix = kObjectPrefix;
+    if (path.size() <= prefix.size() || path.substr(0, prefix.size()) != prefix ||
+        path[prefix.size()] != '/')
+        return std::nullopt;
+    std::string_view name = path.substr(prefix.size() + 1);
+    if (name == kApplicationName)
+        return TObjectName{true, {}};
+    if (name == kWindowName)
+        return TObjectName{false, {}};
+    if (name.empty() || name[0] != 'c')
+        return std::nullopt;
+    name.remove_prefix(1);
+    const auto control = TakeNumber(name);
+    if (!control)
+        return std::nullopt;
+    if (name.empty())
+        return TObjectName{false, {*control, -1}};
+    if (name[0] != '_')
+        return std::nullopt;
+    name.remove_prefix(1);
+    const auto item = TakeNumber(name);
+    if (!item || !name.empty())
+        return std::nullopt;
+    return TObjectName{false, {*control, *item}};
+}
 
 const TAccessibleNode& TServedTree::Window() {
     if (!tree_)
@@ -18,7 +64,7 @@ const TAccessibleNode& TServedTree::Window() {
 // Paths below the prefix: "root", "window", "c<control>" and "c<control>_<item>".
 std::string TServedTree::PathOf(TNodeId id) const {
     if (id.Control < 0)
-        return kWindowPath;
+        return std::string(kObjectPrefix) + "/" + std::string(kWindowName);
     char name[48];
     if (id.Item < 0)
         std::snprintf(name, sizeof name, "/c%d", id.Control);
@@ -44,26 +90,12 @@ const TAccessibleNode* TServedTree::NodeOf(TNodeId id) {
 }
 
 std::optional<TServedTree::TObject> TServedTree::Find(const char* path) {
-    if (std::strcmp(path, kApplicationPath) == 0)
+    const auto name = ObjectNameOf(path);
+    if (!name)
+        return std::nullopt;
+    if (name->Application)
         return TObject{nullptr};
-    if (std::strcmp(path, kWindowPath) == 0)
-        return TObject{&Window()};
-    const std::size_t prefix = std::strlen(kObjectPrefix);
-    if (std::strncmp(path, kObjectPrefix, prefix) != 0)
-        return std::nullopt;
-    int control = -1, item = -1, end = 0;
-    const char* rest = path + prefix;
-    TNodeId id;
-    if (std::sscanf(rest, "/c%d_%d%n", &control, &item, &end) == 2 && rest[end] == '\0' &&
-        item >= 0)
-        id = {control, item};
-    else if (std::sscanf(rest, "/c%d%n", &control, &end) == 1 && rest[end] == '\0')
-        id = {control, -1};
-    else
-        return std::nullopt;
-    if (control < 0)
-        return std::nullopt;
-    const TAccessibleNode* node = NodeOf(id);
+    const TAccessibleNode* node = NodeOf(name->Node);
     if (!node)
         return std::nullopt;
     return TObject{node};

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A reference to an object on the bus: the connection that serves it and its path.
 struct TObjectRef {
@@ -16,6 +17,16 @@ struct TObjectRef {
 inline constexpr const char* kObjectPrefix = "/org/a11y/atspi/accessible";
 inline constexpr const char* kApplicationPath = "/org/a11y/atspi/accessible/root";
 inline constexpr const char* kNullPath = "/org/a11y/atspi/null";
+
+// Which object a path names, read from the path alone: the application, or the node of
+// that id ("window", "c<control>", "c<control>_<item>", in decimal without leading zeros
+// and within int); none for anything else.
+struct TObjectName {
+    bool Application = false;
+    TNodeId Node;
+    bool operator==(const TObjectName&) const = default;
+};
+std::optional<TObjectName> ObjectNameOf(std::string_view path);
 
 class TServedTree {
   public:
@@ -38,6 +49,9 @@ class TServedTree {
         const TAccessibleNode* Node; // null: the application
     };
     std::optional<TObject> Find(const char* path);
+    // The object of the call being answered, found by its path just before (objects.cpp).
+    TObject Called{};
+
     std::string PathOf(TNodeId id) const;
     TObjectRef RefOf(TNodeId id) const { return {Bus, PathOf(id)}; }
     TObjectRef ApplicationRef() const { return {Bus, kApplicationPath}; }

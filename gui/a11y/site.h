@@ -4,6 +4,7 @@
 // plain types cross between the two, so that the module needs none of the program's
 // symbols and the program none of the D-Bus library's.
 #include "gui/accessible.h"
+#include "gui/eventloop.h"
 #include "gui/keys.h"
 
 #include <functional>
@@ -15,15 +16,16 @@ class TBridgeSite {
     virtual ~TBridgeSite() = default;
     // The program's event loop (TEventLoop::Watch, Unwatch); the host takes a frame after
     // every callback, so that what a callback changes shows at once.
-    virtual void Watch(int fd, std::function<void()> onReady) = 0;
+    virtual void Watch(int fd, std::function<void()> onReady, TReady ready) = 0;
     virtual void Unwatch(int fd) = 0;
     // The application's title, which names it to the readers.
     virtual std::string Title() const = 0;
     // The form as a tree, as it is now (TForm::AccessibleTree).
     virtual TAccessibleNode Tree() = 0;
     virtual void DoAction(TNodeId node) = 0;
-    // Device pixels per logical pixel of the form's client, and where the client lies on
-    // the screen (TForm::ScreenOrigin).
+    // Units of the desktop's coordinates per logical pixel of the form's client (its device
+    // pixels, on a desktop that counts those, TForm::DesktopScale), and where the client
+    // lies on the screen in those units (TForm::ScreenOrigin).
     virtual int Scale() const = 0;
     virtual std::optional<TPoint> ScreenOrigin() const = 0;
     virtual void AddListener(TAccessibleListener& listener) = 0;

@@ -40,7 +40,8 @@ void TStatusWatch::Serve() {
     if (!session_)
         return;
     fd_ = sd_bus_get_fd(session_.get());
-    site_.Watch(fd_, [this] { Process(); });
+    site_.Watch(
+        fd_, [this] { Process(); }, TReady::Readable);
     Process();
 }
 

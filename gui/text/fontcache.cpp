@@ -35,6 +35,27 @@ bool Usable(FT_Face face) {
     return FT_IS_SCALABLE(face) && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
 }
 
+// A face of a font file at one em size, its glyphs rendered by FreeType.
+class TFreeTypeFace final : public TSizedFace {
+  public:
+    TFreeTypeFace(FT_Face face, int emPixels) : face_(face) {
+        if (FT_New_Size(face_, &size_) != 0 || FT_Activate_Size(size_) != 0 ||
+            FT_Set_Pixel_Sizes(face_, 0, emPixels) != 0)
+            NoUsableFont();
+        const int ascent = Pixels(size_->metrics.ascender);
+        SetMetrics(ascent, ascent - Pixels(size_->metrics.descender));
+    }
+    TFreeTypeFace(const TFreeTypeFace&) = delete;
+    TFreeTypeFace& operator=(const TFreeTypeFace&) = delete;
+    ~TFreeTypeFace() override { FT_Done_Size(size_); }
+
+  private:
+    TGlyph Render(char32_t code) override;
+
+    FT_Face face_;
+    FT_Size size_ = nullptr;
+};
+
 class TFontCache {
   public:
     TFontCache() {
@@ -57,7 +78,8 @@ class TFontCache {
         std::pair key{named->second, EmPixels(font.Size, scale)};
         auto sized = sized_.find(key);
         if (sized == sized_.end())
-            sized = sized_.emplace(key, std::make_unique<TSizedFace>(key.first, key.second)).first;
+            sized =
+                sized_.emplace(key, std::make_unique<TFreeTypeFace>(key.first, key.second)).first;
         return *sized->second;
     }
 
@@ -113,7 +135,7 @@ class TFontCache {
     std::map<std::pair<std::string, int>, FT_Face> files_;
     std::map<std::string, FT_Face> byName_;
     std::map<std::string, TFontFile> expected_; // the families opened from the expectation
-    std::map<std::pair<FT_Face, int>, std::unique_ptr<TSizedFace>> sized_;
+    std::map<std::pair<FT_Face, int>, std::unique_ptr<TFreeTypeFace>> sized_;
 };
 
 TFontCache& Cache() {
@@ -123,33 +145,7 @@ TFontCache& Cache() {
 
 } // namespace
 
-int EmPixels(int points, int scale) {
-    if (points <= 0)
-        return 1;
-    long long em = (points * 96LL + 36) / 72 * scale; // MulDiv(points, 96, 72)
-    return static_cast<int>(std::clamp(em, 1LL, static_cast<long long>(kMaxEmPixels)));
-}
-
-TSizedFace::TSizedFace(FT_Face face, int emPixels) : face_(face) {
-    if (FT_New_Size(face_, &size_) != 0 || FT_Activate_Size(size_) != 0 ||
-        FT_Set_Pixel_Sizes(face_, 0, emPixels) != 0)
-        NoUsableFont();
-    ascent_ = Pixels(size_->metrics.ascender);
-    lineHeight_ = ascent_ - Pixels(size_->metrics.descender);
-}
-
-TSizedFace::~TSizedFace() {
-    FT_Done_Size(size_);
-}
-
-const TGlyph& TSizedFace::Glyph(char32_t code) {
-    auto found = glyphs_.find(code);
-    if (found != glyphs_.end())
-        return found->second;
-    return glyphs_.emplace(code, Render(code)).first->second;
-}
-
-TGlyph TSizedFace::Render(char32_t code) {
+TGlyph TFreeTypeFace::Render(char32_t code) {
     TGlyph glyph;
     FT_Activate_Size(size_);
     // Outlines only: embedded bitmaps would bring one-bit glyphs without anti-aliasing.

@@ -1,6 +1,9 @@
 #include "gui/wayland/connection.h"
 
+#include "gui/wayland/roundtrip.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,12 +15,36 @@ T* BindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface& int
     return static_cast<T*>(wl_registry_bind(registry, name, &interface, std::min(offered, wanted)));
 }
 
-std::string ConnectFailure() {
-    if (const char* name = std::getenv("WAYLAND_DISPLAY"))
-        return std::string("cannot connect to the Wayland compositor ") + name;
+// How long the compositor may take to answer at start-up: far more than any compositor
+// takes, even on a busy machine.
+constexpr auto kAnswerLimit = std::chrono::seconds(4);
+
+// The compositor as the environment names it.
+std::string CompositorName() {
     if (std::getenv("WAYLAND_SOCKET"))
-        return "cannot connect to the Wayland compositor on WAYLAND_SOCKET";
-    return "cannot connect to a Wayland compositor: WAYLAND_DISPLAY is not set";
+        return "the Wayland compositor on WAYLAND_SOCKET";
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    return std::string("the Wayland compositor ") + (name && *name ? name : "wayland-0");
+}
+
+// Why no connection can be tried, found before libwayland tries and writes a line of its
+// own: a socket named relative to a runtime folder that is missing. Empty if one can.
+std::string CannotTry() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (std::getenv("WAYLAND_SOCKET") || (name && name[0] == '/') || (runtime && runtime[0] == '/'))
+        return {};
+    if (!name)
+        return "cannot connect to a Wayland compositor: WAYLAND_DISPLAY is not set";
+    return "cannot connect to " + CompositorName() +
+           (runtime && *runtime ? ": XDG_RUNTIME_DIR is not a full path"
+                                : ": XDG_RUNTIME_DIR is not set");
+}
+
+std::string ConnectFailure() {
+    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("WAYLAND_SOCKET"))
+        return "cannot connect to a Wayland compositor: WAYLAND_DISPLAY is not set";
+    return "cannot connect to " + CompositorName();
 }
 
 } // namespace
@@ -80,8 +107,12 @@ void TWaylandConnection::Bind(wl_registry* registry, std::uint32_t name, const c
     }
 }
 
-// The first round trip brings the globals, the second the outputs' scales.
+// The first round trip brings the globals, the second the outputs' scales; both within
+// the limit.
 TWaylandConnection::TWaylandConnection() {
+    error_ = CannotTry();
+    if (!error_.empty())
+        return;
     display_ = wl_display_connect(nullptr);
     if (!display_) {
         error_ = ConnectFailure();
@@ -89,7 +120,16 @@ TWaylandConnection::TWaylandConnection() {
     }
     registry_ = wl_display_get_registry(display_);
     wl_registry_add_listener(registry_, &kRegistry, this);
-    if (wl_display_roundtrip(display_) < 0 || wl_display_roundtrip(display_) < 0) {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+    TWaylandAnswer answer = RoundTripBefore(display_, deadline);
+    if (answer == TWaylandAnswer::Answered)
+        answer = RoundTripBefore(display_, deadline);
+    if (answer == TWaylandAnswer::Silent) {
+        error_ = CompositorName() + " did not answer within " +
+                 std::to_string(kAnswerLimit.count()) + " seconds";
+        return;
+    }
+    if (answer == TWaylandAnswer::Lost) {
         error_ = "lost the connection to the Wayland compositor";
         return;
     }

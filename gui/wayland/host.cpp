@@ -24,7 +24,7 @@ class TWaylandHost final : public THost {
     const std::string& Error() const override { return connection_->Error(); }
 
     int DeviceScale() const override {
-        return connection_ && connection_->Display() ? connection_->Outputs().Scale() : 1;
+        return connection_ && connection_->Display() ? connection_->Outputs().Scale({}) : 1;
     }
 
     int Run(TApplication& application, TForm& form) override {

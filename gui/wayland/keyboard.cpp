@@ -47,9 +47,9 @@ const wl_keyboard_listener TWaylandKeyboard::kListener = {
     },
 };
 
-TWaylandKeyboard::TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop)
-    : keyboard_(keyboard), window_(window), context_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)),
-      repeat_(loop, [this] {
+TWaylandKeyboard::TWaylandKeyboard(wl_keyboard* keyboard, TWaylandKeymaps& keymaps,
+                                   TWaylandWindow& window, TEventLoop& loop)
+    : keyboard_(keyboard), window_(window), keymaps_(keymaps), repeat_(loop, [this] {
           if (repeating_ && !Deliver(repeating_, serial_))
               repeat_.Stop();
       }) {
@@ -61,8 +61,6 @@ TWaylandKeyboard::~TWaylandKeyboard() {
         xkb_state_unref(state_);
     if (keymap_)
         xkb_keymap_unref(keymap_);
-    if (context_)
-        xkb_context_unref(context_);
     if (wl_keyboard_get_version(keyboard_) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
         wl_keyboard_release(keyboard_);
     else
@@ -76,11 +74,9 @@ void TWaylandKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) 
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0)
         text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     close(fd);
-    if (text == MAP_FAILED || !context_)
+    if (text == MAP_FAILED)
         return;
-    xkb_keymap* keymap =
-        xkb_keymap_new_from_buffer(context_, static_cast<const char*>(text), size - 1,
-                                   XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_keymap* keymap = keymaps_.Get({static_cast<const char*>(text), size - 1});
     munmap(text, size);
     if (!keymap)
         return;
@@ -101,6 +97,8 @@ void TWaylandKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_
             repeat_.Stop();
             repeating_ = 0;
         }
+        if (state_) // only a reader hears it
+            window_.KeptByReader(Offered(code, true));
         return;
     }
     if (!state_ || !Deliver(code, serial))
@@ -112,14 +110,22 @@ void TWaylandKeyboard::Key(std::uint32_t serial, std::uint32_t key, std::uint32_
     }
 }
 
-bool TWaylandKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+// The key as a reader hears it, with the modifiers held now.
+TKeyPress TWaylandKeyboard::Offered(xkb_keycode_t code, bool released) const {
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
     char name[64];
     const bool named = xkb_keysym_get_name(sym, name, sizeof name) > 0;
     // The core modifiers come first in every keymap, in X's order: the mask is X's.
     const auto modifiers = xkb_state_serialize_mods(state_, XKB_STATE_MODS_EFFECTIVE);
-    if (window_.KeptByReader(KeyPressOf(sym, code, modifiers, 0, named ? name : nullptr)))
+    TKeyPress key = KeyPressOf(sym, code, modifiers, 0, named ? name : nullptr);
+    key.Released = released;
+    return key;
+}
+
+bool TWaylandKeyboard::Deliver(xkb_keycode_t code, std::uint32_t serial) {
+    if (window_.KeptByReader(Offered(code, false)))
         return false;
+    const xkb_keysym_t sym = xkb_state_key_get_one_sym(state_, code);
     const auto stroke = KeyStrokeOf(sym, Held(state_));
     if (!stroke)
         return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "gui/keys.h"
+#include "gui/wayland/keymaps.h"
 #include "gui/wayland/keyrepeat.h"
 
 #include <wayland-client.h>
@@ -11,10 +13,12 @@ class TWaylandWindow;
 
 // The seat's keyboard: the compositor's keymap (a new one may come at any time) and
 // modifiers through xkbcommon, each press that means something to the program delivered to
-// the window, and the held key repeated at the compositor's rate.
+// the window, each release offered to a reader alone, and the held key repeated at the
+// compositor's rate.
 class TWaylandKeyboard {
   public:
-    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandWindow& window, TEventLoop& loop);
+    TWaylandKeyboard(wl_keyboard* keyboard, TWaylandKeymaps& keymaps, TWaylandWindow& window,
+                     TEventLoop& loop);
     ~TWaylandKeyboard();
     TWaylandKeyboard(const TWaylandKeyboard&) = delete;
     TWaylandKeyboard& operator=(const TWaylandKeyboard&) = delete;
@@ -25,10 +29,12 @@ class TWaylandKeyboard {
     void Key(std::uint32_t serial, std::uint32_t key, std::uint32_t state);
     // Delivers the key as the keymap and the modifiers make it now; false if it means nothing.
     bool Deliver(xkb_keycode_t code, std::uint32_t serial);
+    // The press or release as a reader hears it.
+    TKeyPress Offered(xkb_keycode_t code, bool released) const;
 
     wl_keyboard* keyboard_;
     TWaylandWindow& window_;
-    xkb_context* context_;
+    TWaylandKeymaps& keymaps_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* state_ = nullptr;
     TWaylandKeyRepeat repeat_;

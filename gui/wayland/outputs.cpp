@@ -8,7 +8,10 @@ const wl_output_listener TWaylandOutputs::kListener = {
     [](void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
        int32_t) {},
     [](void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {},
-    [](void* data, wl_output*) { static_cast<TWaylandOutputs*>(data)->Changed(); },
+    [](void* data, wl_output*) {
+        if (const auto& onChange = static_cast<TWaylandOutputs*>(data)->OnChange)
+            onChange(nullptr);
+    },
     [](void* data, wl_output* output, int32_t scale) {
         for (TWaylandOutput& o : static_cast<TWaylandOutputs*>(data)->outputs_)
             if (o.Output == output)
@@ -39,37 +42,18 @@ bool TWaylandOutputs::Remove(std::uint32_t name) {
                                  [name](const TWaylandOutput& o) { return o.Name == name; });
     if (it == outputs_.end())
         return false;
-    wl_output_destroy(it->Output);
+    wl_output* gone = it->Output;
     outputs_.erase(it);
-    Changed();
+    if (OnChange)
+        OnChange(gone);
+    wl_output_destroy(gone);
     return true;
 }
 
-void TWaylandOutputs::Enter(wl_output* output) {
-    for (TWaylandOutput& o : outputs_)
-        if (o.Output == output)
-            o.Entered = true;
-    Changed();
-}
-
-void TWaylandOutputs::Leave(wl_output* output) {
-    for (TWaylandOutput& o : outputs_)
-        if (o.Output == output)
-            o.Entered = false;
-    Changed();
-}
-
-int TWaylandOutputs::Scale() const {
-    const bool onAny = std::any_of(outputs_.begin(), outputs_.end(),
-                                   [](const TWaylandOutput& o) { return o.Entered; });
+int TWaylandOutputs::Scale(std::span<wl_output* const> on) const {
     int scale = 1;
     for (const TWaylandOutput& o : outputs_)
-        if (o.Entered || !onAny)
+        if (on.empty() || std::find(on.begin(), on.end(), o.Output) != on.end())
             scale = std::max(scale, o.Scale);
     return scale;
-}
-
-void TWaylandOutputs::Changed() const {
-    if (OnChange)
-        OnChange();
 }

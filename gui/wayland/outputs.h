@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
-// The compositor's outputs and their integer scales, and the ones a surface is on.
+// The compositor's outputs and their integer scales. Which of them a surface is on is the
+// surface's own to know (TWaylandWindow); this registry tells it of each change.
 class TWaylandOutputs {
   public:
     TWaylandOutputs() = default;
@@ -20,25 +22,20 @@ class TWaylandOutputs {
     // An output went away (the global `name`); false if that was no output.
     bool Remove(std::uint32_t name);
 
-    // The surface entered or left an output.
-    void Enter(wl_output* output);
-    void Leave(wl_output* output);
-
-    // The largest scale of the outputs the surface is on; before it is on any, the largest
-    // of all (a new window usually opens on it); 1 without outputs.
-    int Scale() const;
-    // Called whenever Scale() may have changed.
-    std::function<void()> OnChange;
+    // The largest scale of the outputs `on`; while `on` is empty, the largest of all (a new
+    // window usually opens on it); 1 without outputs.
+    int Scale(std::span<wl_output* const> on) const;
+    // Called after an output's scale changed, with null, and before an output that went
+    // away is let go of, with it.
+    std::function<void(wl_output* gone)> OnChange;
 
   private:
     struct TWaylandOutput {
         wl_output* Output;
         std::uint32_t Name;
         int Scale = 1;
-        bool Entered = false;
     };
     static const wl_output_listener kListener;
-    void Changed() const;
 
     std::vector<TWaylandOutput> outputs_;
 };

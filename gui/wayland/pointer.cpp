@@ -24,7 +24,7 @@ TMouseButton ButtonOf(std::uint32_t code) {
 const wl_pointer_listener TWaylandPointer::kListener = {
     [](void* data, wl_pointer* p, std::uint32_t serial, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
         TWaylandPointer* self = Self(data);
-        self->cursor_.Show(p, serial, self->window_.Scale());
+        self->cursor_.Enter(p, serial);
         self->x_ = wl_fixed_to_double(x);
         self->y_ = wl_fixed_to_double(y);
         self->moved_ = true;
@@ -32,6 +32,7 @@ const wl_pointer_listener TWaylandPointer::kListener = {
     [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
         TWaylandPointer* self = Self(data);
         self->FlushMotion();
+        self->cursor_.Leave();
         self->window_.PointerLeave();
     },
     [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
@@ -56,13 +57,14 @@ const wl_pointer_listener TWaylandPointer::kListener = {
     [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
 };
 
-TWaylandPointer::TWaylandPointer(wl_pointer* pointer, TWaylandWindow& window, wl_shm* shm,
-                                 wl_compositor* compositor)
-    : pointer_(pointer), window_(window), cursor_(shm, compositor) {
+TWaylandPointer::TWaylandPointer(wl_pointer* pointer, TWaylandWindow& window,
+                                 TWaylandCursor& cursor)
+    : pointer_(pointer), window_(window), cursor_(cursor) {
     wl_pointer_add_listener(pointer_, &kListener, this);
 }
 
 TWaylandPointer::~TWaylandPointer() {
+    cursor_.Leave();
     if (wl_pointer_get_version(pointer_) >= WL_POINTER_RELEASE_SINCE_VERSION)
         wl_pointer_release(pointer_);
     else

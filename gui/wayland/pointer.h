@@ -6,11 +6,10 @@
 class TWaylandWindow;
 
 // The seat's pointer: its position, delivered once per pointer frame, and its buttons,
-// routed to the window; the arrow cursor over the window.
+// routed to the window; the arrow cursor shown as it enters.
 class TWaylandPointer {
   public:
-    TWaylandPointer(wl_pointer* pointer, TWaylandWindow& window, wl_shm* shm,
-                    wl_compositor* compositor);
+    TWaylandPointer(wl_pointer* pointer, TWaylandWindow& window, TWaylandCursor& cursor);
     ~TWaylandPointer();
     TWaylandPointer(const TWaylandPointer&) = delete;
     TWaylandPointer& operator=(const TWaylandPointer&) = delete;
@@ -21,7 +20,7 @@ class TWaylandPointer {
 
     wl_pointer* pointer_;
     TWaylandWindow& window_;
-    TWaylandCursor cursor_;
+    TWaylandCursor& cursor_;
     bool moved_ = false; // a position not yet delivered
     double x_ = 0, y_ = 0;
 };

@@ -11,24 +11,32 @@ TWaylandSeat::TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& windo
             globals_.DataDevices, globals_.Seat, loop_, window_.DropTypes(),
             [this](const TArrivedData& data) { window_.DataArrived(data); });
     connection_.OnSeatCapabilities = [this] { Capabilities(connection_.SeatCapabilities()); };
+    window_.OnScale = [this] {
+        if (cursor_)
+            cursor_->Rescale();
+    };
     Capabilities(connection_.SeatCapabilities());
 }
 
 TWaylandSeat::~TWaylandSeat() {
     connection_.OnSeatCapabilities = nullptr;
+    window_.OnScale = nullptr;
 }
 
 void TWaylandSeat::Capabilities(std::uint32_t capabilities) {
     wl_seat* seat = globals_.Seat;
     const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
     const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
-    if (pointer && !pointer_)
-        pointer_ = std::make_unique<TWaylandPointer>(wl_seat_get_pointer(seat), window_,
-                                                     globals_.Shm, globals_.Compositor);
-    else if (!pointer)
+    if (pointer && !pointer_) {
+        if (!cursor_)
+            cursor_.emplace(connection_, window_, loop_);
+        pointer_ = std::make_unique<TWaylandPointer>(wl_seat_get_pointer(seat), window_, *cursor_);
+    } else if (!pointer) {
         pointer_.reset();
+    }
     if (keyboard && !keyboard_)
-        keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), window_, loop_);
+        keyboard_ = std::make_unique<TWaylandKeyboard>(wl_seat_get_keyboard(seat), keymaps_,
+                                                       window_, loop_);
     else if (!keyboard)
         keyboard_.reset();
 }

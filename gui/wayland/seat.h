@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ class TEventLoop;
 class TWaylandWindow;
 
 // The seat's input devices, which may come and go at any time (a key injector brings a
-// keyboard of its own for each call), and its data device: the clipboard and drops.
+// keyboard of its own for each call), what outlives them (the cursor's themes, the
+// keymaps), and its data device: the clipboard and drops.
 class TWaylandSeat {
   public:
     TWaylandSeat(TWaylandConnection& connection, TWaylandWindow& window, TEventLoop& loop);
@@ -33,7 +35,10 @@ class TWaylandSeat {
     const TWaylandGlobals& globals_;
     TWaylandWindow& window_;
     TEventLoop& loop_;
+    std::optional<TWaylandCursor> cursor_; // from the first pointer on
+
     std::unique_ptr<TWaylandPointer> pointer_;
+    TWaylandKeymaps keymaps_;
     std::unique_ptr<TWaylandKeyboard> keyboard_;
     std::unique_ptr<TWaylandDataDevice> data_;
 };

@@ -24,10 +24,14 @@ int Floor(double v) {
 
 const wl_surface_listener TWaylandWindow::kSurfaceListener = {
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Enter(output);
+        auto* self = static_cast<TWaylandWindow*>(data);
+        self->outputs_.push_back(output);
+        self->ScaleChanged();
     },
     [](void* data, wl_surface*, wl_output* output) {
-        static_cast<TWaylandWindow*>(data)->connection_.Outputs().Leave(output);
+        auto* self = static_cast<TWaylandWindow*>(data);
+        std::erase(self->outputs_, output);
+        self->ScaleChanged();
     },
 };
 
@@ -44,20 +48,24 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
                                TEventLoop& loop)
     : connection_(connection), form_(form), core_(core), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
-      caption_(Utf8FromCp1252(form.Caption)), scale_(form.Scale()) {
+      caption_(Utf8FromCp1252(form.Caption)), scale_(connection.Outputs().Scale({})) {
     loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
         if (wl_display_dispatch(connection_.Display()) < 0)
             Lost();
     });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
+    form_.DesktopScale = scale_; // the compositor counts in logical pixels
     // The app id is the one the desktop file is named by, so that the desktop shows its icon.
     toplevel_ = std::make_unique<TWaylandToplevel>(connection.Globals(), surface_, caption_,
                                                    OHMERLY_APP_ID);
     toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
     SetMinimumSize();
     toplevel_->OnClose = [this] { core_.Close(); };
-    connection.Outputs().OnChange = [this] { ScaleChanged(); };
+    connection.Outputs().OnChange = [this](wl_output* gone) {
+        std::erase(outputs_, gone);
+        ScaleChanged();
+    };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
     wl_surface_commit(surface_); // asks for the first configure
 }
@@ -100,12 +108,15 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
 
 // The outputs the surface is on, or their scales, changed.
 void TWaylandWindow::ScaleChanged() {
-    const int scale = connection_.Outputs().Scale();
+    const int scale = connection_.Outputs().Scale(outputs_);
     if (scale == scale_)
         return;
     scale_ = scale;
     wl_surface_set_buffer_scale(surface_, scale_);
+    form_.DesktopScale = scale_;
     core_.SetScale(scale_); // the client's new size lays the window out again
+    if (OnScale)
+        OnScale();
 }
 
 // A new size, scale or title bar: new buffers, and everything is sent again.

@@ -33,7 +33,10 @@ class TWaylandWindow final : public THostWindow {
     TWaylandWindow& operator=(const TWaylandWindow&) = delete;
 
     wl_surface* Surface() const { return surface_; }
+    // The largest scale of the outputs the surface is on (before it is on any, of all).
     int Scale() const { return scale_; }
+    // Called after Scale() changed.
+    std::function<void()> OnScale;
 
     // The pointer, in the surface's logical coordinates.
     void PointerMotion(double x, double y);
@@ -88,9 +91,10 @@ class TWaylandWindow final : public THostWindow {
     std::string caption_;
     std::unique_ptr<TWaylandShmBuffers> buffers_;
     wl_callback* frameCallback_ = nullptr;
-    std::vector<TRect> damage_; // device pixels of the window not yet sent
-    int scale_ = 1;
-    int width_ = 0, height_ = 0;             // logical
+    std::vector<TRect> damage_;       // device pixels of the window not yet sent
+    std::vector<wl_output*> outputs_; // those the surface is on
+    int scale_ = 1;                   // the largest of theirs: the one the window is drawn at
+    int width_ = 0, height_ = 0;      // logical
     int clientWidth_ = 0, clientHeight_ = 0; // device size of the client laid out
     int formWidth_ = 0, formHeight_ = 0;     // FormWidth and FormHeight as last asked
     TWaylandConfigure configured_;

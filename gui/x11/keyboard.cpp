@@ -20,6 +20,8 @@ KeySym KeySymOf(XKeyEvent press) {
 
 TKeyPress KeyPressOf(XKeyEvent press) {
     const KeySym sym = KeySymOf(press);
-    return KeyPressOf(static_cast<std::uint32_t>(sym), press.keycode, press.state,
-                      static_cast<unsigned>(press.time), XKeysymToString(sym));
+    TKeyPress key = KeyPressOf(static_cast<std::uint32_t>(sym), press.keycode, press.state,
+                               static_cast<unsigned>(press.time), XKeysymToString(sym));
+    key.Released = press.type == KeyRelease;
+    return key;
 }

@@ -12,5 +12,5 @@ std::optional<TKeyStroke> KeyStrokeOf(KeySym sym, unsigned state);
 // The key symbol of a press, as the server's keyboard mapping gives it.
 KeySym KeySymOf(XKeyEvent press);
 
-// The press as a screen reader hears it (TForm::KeyFilter).
+// The press or release as a screen reader hears it (TForm::KeyFilter).
 TKeyPress KeyPressOf(XKeyEvent press);

@@ -7,7 +7,7 @@ class TApplication;
 class TForm;
 
 // The events the top-level window reports from the start.
-constexpr long kX11TopLevelEvents = ExposureMask | KeyPressMask | ButtonPressMask |
+constexpr long kX11TopLevelEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                                     ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
                                     FocusChangeMask;
 

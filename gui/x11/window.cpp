@@ -125,6 +125,9 @@ class TX11Window final : public THostWindow {
         case KeyPress:
             PressKey(e.xkey);
             break;
+        case KeyRelease: // only a reader hears it
+            core_.KeptByReader(KeyPressOf(e.xkey));
+            break;
         case FocusIn:
         case FocusOut:
             if (e.xfocus.detail != NotifyPointer)

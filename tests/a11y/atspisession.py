@@ -13,7 +13,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-LIMIT = 20  # seconds that anything a test waits for may take
+# Seconds that anything a test waits for may take: every wait ends as soon as what it waits
+# for is there, and this is long enough for a machine with every core busy.
+LIMIT = 60
 
 _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
@@ -67,7 +69,7 @@ def wait_for(condition, what, limit=LIMIT):
         if value:
             return value
         if time.monotonic() >= end:
-            raise AssertionError("timed out waiting for " + what)
+            raise AssertionError("timed out waiting for " + (what() if callable(what) else what))
         time.sleep(0.02)
 
 

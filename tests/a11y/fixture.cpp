@@ -5,10 +5,10 @@
 // bridge is loaded as the program loads it, once the form "shows" (at once).
 //
 // Commands on standard input, one a line: "key <keysym> <name>" presses a key (Down moves
-// the focus to the next swatch, space picks the focused one), "active 0|1" sets the
-// window's activation, "quit" ends. Each command is answered on standard output with
-// "done" once its frame is taken; a key with "done consumed" when a reader kept it. The
-// first Down shows the focus on the first swatch.
+// the focus to the next swatch, space picks the focused one) and "release <keysym> <name>"
+// releases it, "active 0|1" sets the window's activation, "quit" ends. Each command is
+// answered on standard output with "done" once its frame is taken; a key with
+// "done consumed" when a reader kept it. The first Down shows the focus on the first swatch.
 #include "gui/a11y/loader.h"
 #include "gui/application.h"
 #include "gui/form.h"
@@ -119,16 +119,17 @@ int main() {
                 application.Loop.Quit(0);
             } else if (verb == "active") {
                 form.SetActive(arg == "1");
-            } else if (verb == "key") {
+            } else if (verb == "key" || verb == "release") {
                 const TKeyPress press{static_cast<unsigned>(std::stoul(arg, nullptr, 0)),
                                       0,
                                       0,
                                       0,
                                       name,
-                                      name.size() == 1};
+                                      name.size() == 1,
+                                      verb == "release"};
                 if (form.KeyFilter && form.KeyFilter(press))
                     answer += " consumed";
-                else
+                else if (!press.Released)
                     form.Key(name);
             }
             form.TakeFrame();

@@ -165,6 +165,8 @@ class Served(unittest.TestCase):
         self.assertEqual(list(self.swatches), old[:2])  # the items that stay are the same
         self.button.queryAction().doAction(0)
         s.wait_for(lambda: self.swatches.childCount == 3, "the third item again")
+        # The reader hears the event through the registry, after the answer that showed it.
+        s.wait_for(lambda: any("children" in e[0] for e in events.seen), "the third item's event")
         self.assertEqual([e[:3] for e in events.take() if "children" in e[0]],
                          [("object:children-changed:add", "", 2)])
 
@@ -212,9 +214,17 @@ class Following(unittest.TestCase):
                 env["DBUS_SESSION_BUS_ADDRESS"] = address
             fixture = Fixture(env)
             self.assertEqual(fixture.command("key %d Down" % XK_Down), "done")
-            with open("/proc/%d/maps" % fixture.proc.pid) as maps:
-                loaded = "ohmerly-a11y.so" in maps.read()
-            self.assertEqual(loaded, address is not None)  # with none named, not even loaded
+
+            def loaded():
+                with open("/proc/%d/maps" % fixture.proc.pid) as maps:
+                    return "ohmerly-a11y.so" in maps.read()
+            # The module loads a while after the first frame, on a thread at idle priority,
+            # which a busy machine leaves waiting; with none named, it is not even loaded.
+            if address:
+                s.wait_for(loaded, "the bridge's module")
+            else:
+                s.pump(0.5)
+                self.assertFalse(loaded())
             self.assertEqual(fixture.quit(), "")
             self.assertEqual(fixture.proc.returncode, 0)
 

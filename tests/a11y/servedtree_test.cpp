@@ -7,7 +7,7 @@ namespace {
 // A window with a control that is not in the tree (0), a list of two items (1) and a label (2).
 class TSite final : public TBridgeSite {
   public:
-    void Watch(int, std::function<void()>) override {}
+    void Watch(int, std::function<void()>, TReady) override {}
     void Unwatch(int) override {}
     std::string Title() const override { return "App"; }
     TAccessibleNode Tree() override {
@@ -54,6 +54,39 @@ TEST(ServedTree, EveryNodeIsFoundAtItsPathAndNothingElse) {
                              "/org/a11y/atspi/accessible/c1_-1", "/org/a11y/atspi/accessible/c",
                              "/org/a11y/atspi/accessible/c1_0_1", "/elsewhere"})
         EXPECT_FALSE(tree.Find(path)) << path;
+}
+
+// A name is read as PathOf writes it and no other way: no leading zeros, no sign, nothing
+// that wraps around to a real object's number.
+TEST(ServedTree, ObjectNamesParseExactly) {
+    const std::string prefix = kObjectPrefix;
+    const struct {
+        const char* Name;
+        std::optional<TObjectName> Object;
+    } kCases[] = {
+        {"/root", TObjectName{true, {}}},
+        {"/window", TObjectName{false, {}}},
+        {"/c0", TObjectName{false, {0, -1}}},
+        {"/c12_0", TObjectName{false, {12, 0}}},
+        {"/c2147483647_2147483647", TObjectName{false, {2147483647, 2147483647}}},
+        {"/c01", std::nullopt},
+        {"/c1_00", std::nullopt},
+        {"/c+1", std::nullopt},
+        {"/c 1", std::nullopt},
+        {"/c2147483648", std::nullopt},
+        {"/c4294967297", std::nullopt},
+        {"/c4294967298_4294967296", std::nullopt},
+        {"/c1_", std::nullopt},
+        {"/c1/", std::nullopt},
+        {"/c1_2_", std::nullopt},
+        {"/rootx", std::nullopt},
+        {"c1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(ObjectNameOf(prefix + c.Name), c.Object) << c.Name;
+    EXPECT_EQ(ObjectNameOf("/org/a11y/atspi/c1"), std::nullopt);
+    EXPECT_EQ(ObjectNameOf(prefix + "/c1" + std::string(60000, '0')), std::nullopt);
 }
 
 TEST(ServedTree, ParentsIndicesAndReadingOnceUntilStale) {

@@ -8,7 +8,7 @@ import atspisession as s
 
 NOBODY = 65534
 CONFIG = """xwayland disable
-output HEADLESS-1 mode 1280x1024 position 0 0 scale 1
+output HEADLESS-1 mode 1280x1024 position 0 0 scale {scale}
 default_border none
 default_floating_border none
 focus_follows_mouse no
@@ -16,14 +16,14 @@ focus_follows_mouse no
 
 
 class Sway:
-    def __init__(self):
+    def __init__(self, scale=1):
         self.runtime, home = "/tmp/sway-runtime", "/tmp/sway-home"
         for folder in (self.runtime, home):
             os.makedirs(folder, mode=0o700)
             os.chown(folder, NOBODY, NOBODY)
         config = os.path.join(home, "config")
         with open(config, "w") as f:
-            f.write(CONFIG)
+            f.write(CONFIG.format(scale=scale))
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=home, WLR_BACKENDS="headless",
                    WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1", WLR_HEADLESS_OUTPUTS="1")
         # Changing the user clears the parent-death signal: setpriv sets it again.

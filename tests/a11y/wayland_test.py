@@ -44,6 +44,59 @@ class OnWayland(unittest.TestCase):
         self.assertFalse(errors, errors)
 
 
+    def test_at_scale_2_places_are_in_the_compositors_logical_pixels(self):
+        sway = swaysession.Sway(scale=2)
+        s.set_status("IsEnabled", True)
+        program = s.start([PROGRAM], env=sway.env())
+        try:
+            frame = s.wait_for(lambda: s.application("Ohmerly"), "the application")[0]
+            box = frame.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            self.assertEqual((box.x, box.y, box.width, box.height), (0, 0, 374, 280))
+            red = next(c for c in frame if c.name == "First digit")[1]
+            box = red.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            self.assertEqual((box.x, box.y, box.width, box.height), (71, 110, 15, 15))
+            at = frame.queryComponent().getAccessibleAtPoint(78, 117, pyatspi.WINDOW_COORDS)
+            self.assertEqual(at.name, "Red")
+            status = next(c for c in frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)
+            x, y, _, _ = status.queryText().getCharacterExtents(0, pyatspi.WINDOW_COORDS)
+            self.assertEqual((x, y), (238, 104))
+        finally:
+            program.kill()
+            program.wait(timeout=s.LIMIT)
+        errors = program.stderr.read()
+        self.assertFalse(errors, errors)
+
+    def test_a_listener_hears_each_press_and_release(self):
+        sway = swaysession.Sway()
+        s.set_status("IsEnabled", True)
+        program = s.start([PROGRAM], env=sway.env())
+        try:
+            s.wait_for(lambda: s.application("Ohmerly"), "the application")
+            heard = []
+
+            def hear(event):
+                pressed = event.type == pyatspi.KEY_PRESSED_EVENT
+                heard.append(("press" if pressed else "release", event.event_string))
+                return False
+
+            pyatspi.Registry.registerKeystrokeListener(
+                hear, mask=list(pyatspi.allModifiers()),
+                kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
+                preemptive=True)
+            s.pump(0.2)
+            sway.key("Down")
+            s.wait_for(lambda: len(heard) >= 2, lambda: "the first key: %s" % heard)
+            sway.key("Right")
+            s.wait_for(lambda: len(heard) >= 4, lambda: "the keys: %s" % heard)
+            self.assertEqual(heard, [("press", "Down"), ("release", "Down"), ("press", "Right"),
+                                     ("release", "Right")])
+        finally:
+            program.kill()
+            program.wait(timeout=s.LIMIT)
+        errors = program.stderr.read()
+        self.assertFalse(errors, errors)
+
+
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     unittest.main()

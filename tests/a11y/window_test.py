@@ -7,7 +7,9 @@ import unittest
 
 import atspisession as s
 import pyatspi
+import rawbus
 import xwindow as xw
+from gi.repository import Gio, GLib
 
 PROGRAM = None
 
@@ -102,6 +104,67 @@ class RealWindow(unittest.TestCase):
             ("window:activate", "Ohmerly", 0), ("object:state-changed:focused", "Ohmerly", 1)])
 
 
+class KeysOfAReader(RealWindow):
+    """What a reader's keystroke listener hears, and a reader that keeps keys as one does
+    with its own modifier key: from its press to its release."""
+
+    def setUp(self):
+        super().setUp()
+        s.set_status("IsEnabled", True)
+        self.start()
+        s.wait_for(lambda: s.application("Ohmerly"), "the application")
+        self.x.focus(self.window)
+        self.heard = []
+        self.kinds = (pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT)
+
+    def listen(self, listener):
+        pyatspi.Registry.registerKeystrokeListener(listener, mask=list(pyatspi.allModifiers()),
+                                                   kind=self.kinds, synchronous=True,
+                                                   preemptive=True)
+        s.pump(0.2)
+
+    def hear(self, event):
+        pressed = event.type == pyatspi.KEY_PRESSED_EVENT
+        self.heard.append(("press" if pressed else "release", event.event_string,
+                           event.modifiers))
+        return False
+
+    def test_a_listener_hears_each_press_and_release_in_order_with_its_modifiers(self):
+        self.listen(self.hear)
+        self.x.keys(xw.XK_Down)
+        self.x.keys(xw.XK_Shift_L, xw.XK_Right)
+        s.wait_for(lambda: len(self.heard) >= 6, lambda: "the presses and releases: %s" % self.heard)
+        shift = 1
+        self.assertEqual(self.heard, [
+            ("press", "Down", 0), ("release", "Down", 0), ("press", "Shift_L", 0),
+            ("press", "Right", shift), ("release", "Right", shift),
+            ("release", "Shift_L", shift)])
+
+    def test_after_the_readers_own_modifier_key_space_still_paints(self):
+        held = []
+
+        def like_a_reader(event):
+            """Keeps Insert, and every key while Insert is held, as its modifier."""
+            self.hear(event)
+            if event.id == xw.XK_Insert:
+                held[:] = [True] if event.type == pyatspi.KEY_PRESSED_EVENT else []
+                return True
+            return bool(held)
+
+        self.listen(like_a_reader)
+        before = xw.settle(self.x, self.window)
+        self.x.keys(xw.XK_Insert, xw.XK_x)  # the reader's own command: nothing in the window
+        s.wait_for(lambda: len(self.heard) == 4, "the reader's command")
+        s.pump(0.3)
+        self.assertEqual(self.x.capture(self.window), before)
+        self.x.keys(xw.XK_Down)  # the focus shows on Brown in the first chart
+        xw.wait_until_changed(self.x, self.window, before, "the focus")
+        self.x.keys(xw.XK_Down)  # onto Red
+        self.x.keys(xw.XK_space)
+        red = 0xFF0000
+        s.wait_for(lambda: self.x.capture(self.window)[55][78] == red, "the first band painted red")
+
+
 class ReadByAReader(RealWindow):
     """The window's tree as the widget layer describes it, read and driven on the bus."""
 
@@ -135,6 +198,39 @@ class ReadByAReader(RealWindow):
         self.assertTrue(tolerance[0].getState().contains(pyatspi.STATE_SELECTED))
         self.assertTrue(self.child("Five bands").getState().contains(pyatspi.STATE_CHECKED))
 
+    def test_a_review_finds_each_character_where_the_window_drew_it(self):
+        status = next(c for c in self.frame if c.getRole() == pyatspi.ROLE_STATUS_BAR)
+        text = status.queryText()
+        line = text.getText(0, -1)
+        picture = xw.settle(self.x, self.window)
+        boxes = [text.getCharacterExtents(i, pyatspi.WINDOW_COORDS) for i in range(len(line))]
+        box = status.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        for i, (x, y, width, height) in enumerate(boxes):
+            self.assertTrue(box.x <= x and x + width <= box.x + box.width and
+                            box.y <= y and y + height <= box.y + box.height, (i, boxes[i]))
+            ink = any(picture[row][column] != 0xFFFFFF for row in range(y, y + height)
+                      for column in range(x, x + width))
+            self.assertTrue(ink or line[i] == " ", (i, line[i]))
+        self.assertEqual([b[0] + b[2] for b in boxes[:-1]], [b[0] for b in boxes[1:]])
+        whole = text.getRangeExtents(0, len(line), pyatspi.WINDOW_COORDS)
+        self.assertEqual((whole[0], whole[2]), (boxes[0][0], sum(b[2] for b in boxes)))
+        left, top, _, _ = self.x.geometry(self.window)
+        on_screen = text.getCharacterExtents(5, pyatspi.DESKTOP_COORDS)
+        self.assertEqual(on_screen, (boxes[5][0] + left, boxes[5][1] + top) + boxes[5][2:])
+        x, y, width, height = boxes[6]
+        self.assertEqual(text.getOffsetAtPoint(x + width // 2, y + height // 2,
+                                               pyatspi.WINDOW_COORDS), 6)
+        self.assertEqual(text.getOffsetAtPoint(0, 0, pyatspi.WINDOW_COORDS), -1)
+        # libatspi 2.46 hands the ranges to Python in a form that crashes it: asked directly.
+        _, bus = rawbus.accessibility_bus()
+        ranges = bus.call_sync(
+            rawbus.name_of_process(bus, self.program.pid), status.path, "org.a11y.atspi.Text",
+            "GetBoundedRanges",
+            GLib.Variant("(iiiiuuu)", tuple(text.getRangeExtents(5, 8, pyatspi.WINDOW_COORDS)) +
+                         (pyatspi.WINDOW_COORDS, pyatspi.TEXT_CLIP_BOTH, pyatspi.TEXT_CLIP_BOTH)),
+            None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        self.assertEqual([r[:3] for r in ranges], [(5, 8, "Ohm")])
+
     def test_an_action_on_a_swatch_paints_its_band_and_tells_the_text(self):
         green = 0x33CC33  # the paint of a Green band, which no band has at start
 
@@ -167,6 +263,21 @@ class ReadByAReader(RealWindow):
         s.wait_for(lambda: len(events.seen) >= 6, "the focus events")
         self.assertEqual([e[1:3] for e in events.take()], [
             ("Ohmerly", 0), ("Brown", 1), ("Brown", 0), ("Red", 1), ("Red", 0), ("Orange", 1)])
+
+    def test_the_band_count_keys_tell_the_focus_in_the_new_list(self):
+        events = s.Events("object:state-changed:focused")
+        self.x.keys(xw.XK_Down)
+        self.x.keys(xw.XK_Right)
+        self.x.keys(xw.XK_Right)  # Brown in the third digits
+        s.wait_for(lambda: len(events.seen) >= 6, "the focus on the third chart")
+        events.take()
+        for key, chart in ((xw.XK_4, "Multiplier"), (xw.XK_5, "Third digit")):
+            self.x.keys(key)
+            s.wait_for(lambda: events.seen, "the focus event of the key")
+            s.pump(0.2)
+            self.assertEqual([e[1:3] for e in events.take()], [("Brown", 0), ("Brown", 1)])
+            self.assertEqual(list(self.frame)[3].name, chart)
+            self.assertTrue(list(self.frame)[3][1].getState().contains(pyatspi.STATE_FOCUSED))
 
     def test_four_bands_change_the_third_chart_and_hide_the_fourth(self):
         third, fourth = list(self.frame)[3:5]

@@ -55,7 +55,9 @@ class _XImage(ctypes.Structure):
                 ("bits_per_pixel", ctypes.c_int)]
 
 
-XK_Control_L, XK_q, XK_Down, XK_Escape = 0xFFE3, 0x71, 0xFF54, 0xFF1B
+XK_Control_L, XK_q, XK_Down, XK_Up, XK_Escape = 0xFFE3, 0x71, 0xFF54, 0xFF52, 0xFF1B
+XK_Shift_L, XK_Insert, XK_space, XK_Right, XK_4, XK_5, XK_x = (0xFFE1, 0xFF63, 0x20, 0xFF53,
+                                                                0x34, 0x35, 0x78)
 
 
 class Server:
@@ -128,6 +130,18 @@ class Server:
                                  ctypes.byref(child))
         return x.value, y.value, width.value, height.value
 
+    def capture_bytes(self, w):
+        """The window's pixels as the server gives them, to compare quickly."""
+        _, _, width, height = self.geometry(w)
+        image = _x.XGetImage(self.d, w, 0, 0, width, height, 0xFFFFFFFF, 2)
+        if not image:
+            return None
+        im = _XImage.from_address(image)
+        raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+        _x.XFree(im.data)
+        _x.XFree(image)
+        return raw
+
     def capture(self, w):
         """The window's pixels, as rows of 0xRRGGBB."""
         _, _, width, height = self.geometry(w)
@@ -173,7 +187,8 @@ def wait_until_changed(server, w, before, what):
 def settle(server, w):
     """The window's picture once two captures a little apart agree."""
     last = server.capture(w)
-    for _ in range(100):
+    end = time.monotonic() + s.LIMIT
+    while time.monotonic() < end:
         time.sleep(0.05)
         now = server.capture(w)
         if now == last:

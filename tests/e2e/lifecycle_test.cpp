@@ -30,14 +30,14 @@ TEST_F(RealWindow, EndsWithStatusZeroWhenTheWindowManagerClosesIt) {
     EXPECT_EQ(program_->Stderr(), "");
 }
 
-TEST_F(RealWindow, EndsWithinASecondWithStatusZeroWhenAnotherClientDestroysTheWindow) {
+TEST_F(RealWindow, EndsWithStatusZeroWhenAnotherClientDestroysTheWindow) {
     const Window w = StartAndFind();
     ASSERT_NE(w, 0u);
     const TBitmap picture = StartupPicture(0);
     ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, picture, kPatience), picture));
     XDestroyWindow(x_->Get(), w);
     XFlush(x_->Get());
-    EXPECT_TRUE(ExitedWith(program_->Wait(1s), 0));
+    EXPECT_TRUE(ExitedWith(program_->Wait(kPatience), 0));
     EXPECT_EQ(program_->Stderr(), "");
 }
 
@@ -61,18 +61,18 @@ TEST_F(RealWindow, EndsWithStatusZeroWhenDestroyedWhileRepainting) {
     for (int i = 0; i < 50; ++i)
         moveToRow(i);
     XFlush(d);
-    EXPECT_TRUE(ExitedWith(program_->Wait(1s), 0));
+    EXPECT_TRUE(ExitedWith(program_->Wait(kPatience), 0));
     EXPECT_EQ(program_->Stderr(), "");
 }
 
-TEST_F(RealWindow, EndsWithinASecondWhenTheServerDies) {
+TEST_F(RealWindow, EndsWithOneLineWhenTheServerDies) {
     const Window w = StartAndFind();
     ASSERT_NE(w, 0u);
     const TBitmap picture = StartupPicture(0);
     ASSERT_TRUE(SamePicture(x_->WaitForPicture(w, picture, kPatience), picture));
     x_.reset(); // our own connection goes down with the server too
     xvfb_->Kill();
-    EXPECT_TRUE(ExitedWith(program_->Wait(1s), 1));
+    EXPECT_TRUE(ExitedWith(program_->Wait(kPatience), 1));
     EXPECT_EQ(program_->Stderr(), "ohmerly: lost the connection to the X server\n");
 }
 

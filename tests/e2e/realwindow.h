@@ -6,6 +6,7 @@
 
 #include "gui/text/fonts.h"
 #include "tests/support/headlesswindow.h"
+#include "tests/support/patience.h"
 #include "tests/support/x11/child.h"
 #include "tests/support/x11/xclient.h"
 #include "tests/support/x11/xvfb.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-
-// Long enough for a slow machine; a healthy run takes a small part of it.
-constexpr auto kPatience = 10s;
 
 // The client area at start, with `paramCount` command-line parameters.
 inline TBitmap StartupPicture(int paramCount) {

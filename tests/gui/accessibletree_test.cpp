@@ -22,7 +22,7 @@ struct TTreeFixture : TForm {
         Caption = "TTreeFixture";
         OnDescribe = [this] {
             ++describes;
-            list.Accessibility = {.Role = TRole::List, .Name = "Colours", .SelectedItem = selected};
+            list.Accessibility = {.Role = TRole::List, .Name = listName, .SelectedItem = selected};
             for (const auto& [colour, row] : colours)
                 list.Accessibility.Items.push_back(
                     {colour, std::to_string(row), {0, 15 * row, 15, 15 * row + 15}});
@@ -46,6 +46,7 @@ struct TTreeFixture : TForm {
     // What the controls say, as the program's state.
     std::vector<std::pair<std::string, int>> colours{
         {"Red", 0}, {"Green", 1}, {"Blue", 2}}; // by row
+    std::string listName = "Colours";
     int selected = 1;
     bool pressed = false;
     std::string pictureName = "Brown Red";
@@ -240,6 +241,14 @@ TEST(AccessibleListener, IsToldEachChangeInTreeOrderWithTheFocusLast) {
              f.colours[2] = {"Gold", 3};
          },
          {"children 0,-1", "focus 0,2 > 0,2"}},
+        {"the focused item's list takes another name: the reader hears the new list",
+         [](TTreeFixture& f) { f.FocusItem(f.list, 1); },
+         [](TTreeFixture& f) { f.listName = "Tints"; },
+         {"name 0,-1 Colours > Tints", "focus 0,1 > 0,1"}},
+        {"another name for the list of an item without the focus",
+         none,
+         [](TTreeFixture& f) { f.listName = "Tints"; },
+         {"name 0,-1 Colours > Tints"}},
         {"the focus onto an item",
          none,
          [](TTreeFixture& f) { f.FocusItem(f.list, 1); },

@@ -17,6 +17,7 @@ layers=(
     "gui/wayland|tests/wayland|host.h|wayland-"
     "gui/wayland|tests/wayland|host.h|xkbcommon/"
     "gui/a11y|tests/a11y|loader.h|systemd/"
+    "gui/web|tests/web|host.h|emscripten"
 )
 
 status=0

@@ -2,6 +2,7 @@
 #include "tests/packaging/desktopentry.h"
 #include "tests/packaging/staging.h"
 
+#include "tests/support/patience.h"
 #include "tests/support/x11/child.h"
 #include "tests/support/x11/xclient.h"
 #include "tests/support/x11/xvfb.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Launch = StagedInstall;
 
 // A launcher ties the window it started to the menu entry through StartupWMClass; when
@@ -28,7 +28,7 @@ TEST_F(Launch, InstalledProgramOpensTheWindowItsDesktopEntryNames) {
     const std::filesystem::path entry = Root() / kDesktopEntry;
     TChild program({(Root() / "usr/bin" / DesktopKey(entry, "Exec")).string()},
                    EnvironmentWith("DISPLAY", xvfb.Display()));
-    const Window w = x.WaitForWindow("ohmerly", 10s);
+    const Window w = x.WaitForWindow("ohmerly", kPatience);
     ASSERT_NE(w, 0u) << "no window appeared; the program wrote: " << program.Stderr();
 
     const std::string names = x.TextProperty(w, "WM_CLASS", "STRING"); // "name\0Class\0"

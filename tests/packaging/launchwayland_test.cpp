@@ -4,6 +4,7 @@
 #include "tests/packaging/desktopentry.h"
 #include "tests/packaging/staging.h"
 
+#include "tests/support/patience.h"
 #include "tests/support/wayland/sway.h"
 
 #include <chrono>
@@ -11,7 +12,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Launch = StagedInstall;
 
 TEST_F(Launch, InstalledProgramOpensOnWaylandWithTheDesktopEntrysAppId) {
@@ -24,7 +24,7 @@ TEST_F(Launch, InstalledProgramOpensOnWaylandWithTheDesktopEntrysAppId) {
     TChild program({(Root() / "usr/bin" / DesktopKey(entry, "Exec")).string()},
                    sway.ClientEnvironment());
     std::optional<TPlace> place;
-    for (const auto until = std::chrono::steady_clock::now() + 10s;
+    for (const auto until = std::chrono::steady_clock::now() + kPatience;
          !place && program.Running() && std::chrono::steady_clock::now() < until;)
         place = sway.WindowPlace(kAppId);
     EXPECT_TRUE(place) << "no window with the app id " << kAppId

@@ -1,9 +1,13 @@
 // The program's life on Wayland: a compositor that dies takes the program with it, with
 // one line and status 1; the host is the one the variables choose.
+#include "tests/support/tempfolder.h"
 #include "tests/wayland/realwaylandwindow.h"
 
 #include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,31 @@ std::vector<std::string> With(std::vector<std::string> env, const std::string& n
         env.push_back(name + "=" + *value);
     return env;
 }
+
+// A socket that takes connections and never answers: the kernel completes each
+// connection on its own, and nothing ever reads or writes it.
+class TSilentCompositor {
+  public:
+    TSilentCompositor() : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path_.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(fd_, 8) != 0)
+            path_.clear();
+    }
+    ~TSilentCompositor() { close(fd_); }
+    TSilentCompositor(const TSilentCompositor&) = delete;
+    TSilentCompositor& operator=(const TSilentCompositor&) = delete;
+
+    // Empty if the socket could not be made.
+    const std::string& Path() const { return path_; }
+
+  private:
+    TTempFolder folder_;
+    std::string path_ = folder_.Path("silent");
+    int fd_;
+};
 
 testing::AssertionResult EndedWithStatusOne(TChild& program, const std::string& line) {
     const std::optional<int> status = program.Wait(kPatience);
@@ -49,6 +78,9 @@ TEST_F(RealWaylandWindow, OpensOnTheSessionsCompositorOrTheNamedOne) {
 
 TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
     const std::vector<std::string> session = sway_->ClientEnvironment();
+    const TSilentCompositor silent;
+    ASSERT_FALSE(silent.Path().empty());
+    const std::string named = sway_->Socket().substr(sway_->Socket().rfind('/') + 1);
     const struct {
         const char* name;
         std::vector<std::string> env;
@@ -64,6 +96,15 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
          "ohmerly: cannot connect to the Wayland compositor /nonexistent\n"},
         {"the session's compositor missing, then the X display",
          With(With(session, "WAYLAND_DISPLAY", "/nonexistent"), "DISPLAY", ":65000"),
+         "ohmerly: cannot open display :65000\n"},
+        {"its compositor silent", With(session, "WAYLAND_DISPLAY", silent.Path()),
+         "ohmerly: the Wayland compositor " + silent.Path() + " did not answer within 4 seconds\n"},
+        {"no runtime folder", With(With(session, "WAYLAND_DISPLAY", named), "XDG_RUNTIME_DIR", {}),
+         "ohmerly: cannot connect to the Wayland compositor " + named +
+             ": XDG_RUNTIME_DIR is not set\n"},
+        {"no runtime folder, then the X display",
+         With(With(With(session, "WAYLAND_DISPLAY", named), "XDG_RUNTIME_DIR", {}), "DISPLAY",
+              ":65000"),
          "ohmerly: cannot open display :65000\n"},
         {"unknown", With(session, "OHMERLY_BACKEND", "gtk"),
          "ohmerly: OHMERLY_BACKEND=\"gtk\" names no host; use wayland or x11\n"},

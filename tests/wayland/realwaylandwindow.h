@@ -3,6 +3,7 @@
 // (the headless window's, as a capture holds them), and the pointer and keys that drive it.
 #include "gui/text/fonts.h"
 #include "tests/support/headlesswindow.h"
+#include "tests/support/patience.h"
 #include "tests/support/wayland/sway.h"
 #include "tests/support/wayland/virtualpointer.h"
 
@@ -16,8 +17,6 @@
 
 using namespace std::chrono_literals;
 
-// Long enough for a slow machine; a healthy run takes a small part of it.
-constexpr auto kPatience = 10s;
 constexpr char kAppId[] = OHMERLY_APP_ID;
 constexpr std::uint32_t kLeftButton = 0x110; // evdev's BTN_LEFT
 

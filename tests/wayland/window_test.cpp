@@ -5,6 +5,9 @@
 #include "tests/support/sentjourneyparams.h"
 #include "tests/wayland/realwaylandwindow.h"
 
+#include <thread>
+#include <utility>
+
 namespace {
 
 class RealWaylandWindowAtScale : public RealWaylandWindow,
@@ -79,6 +82,66 @@ TEST_F(RealWaylandWindow, TakesTheOutputsNewScaleWhileItRuns) {
     expected.Click(71 + 7, 80 + 4 * 15 + 7);
     picture = AsCaptured(expected.Picture());
     EXPECT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture));
+}
+
+// Moves the window of the test's program to (x, y) of the output layout.
+void MoveWindow(const TSway& sway, int x, int y) {
+    ASSERT_TRUE(sway.Message({std::string("[app_id=\"") + kAppId + "\"]", "move", "absolute",
+                              "position", std::to_string(x), std::to_string(y)}));
+}
+
+// A second output at scale 2 right of the first: the window takes the scale of the output
+// it is moved onto, and again that of the first when it comes back.
+TEST_F(RealWaylandWindow, TakesTheScaleOfTheOutputItIsOn) {
+    ASSERT_TRUE(StartShown());
+    ASSERT_TRUE(sway_->Message({"create_output"}));
+    ASSERT_TRUE(sway_->Message(
+        {"output", "HEADLESS-2", "mode", "1280x1024", "position", "1280", "0", "scale", "2"}));
+    pointer_->SetLayout(1280 + 640, 1024);
+    MoveAway();
+    for (const auto& [x, scale] : {std::pair{1290, 2}, {10, 1}}) {
+        MoveWindow(*sway_, x, 10);
+        const TPlace place{x, 10, 374, 280};
+        const TBitmap picture = AsCaptured(HeadlessAt(scale).Picture());
+        EXPECT_TRUE(SamePicture(sway_->WaitForPicture(place, picture, kPatience), picture,
+                                TestName() + ".at" + std::to_string(scale)));
+    }
+}
+
+// The arrow is set once the pointer is over the shown window, on a surface of its own at
+// the window's scale, and again at the output's new scale. The protocol log
+// (WAYLAND_DEBUG) shows the requests.
+TEST_F(RealWaylandWindow, SetsTheArrowOverTheWindowAtItsScale) {
+    std::vector<std::string> env = sway_->ClientEnvironment();
+    env.emplace_back("WAYLAND_DEBUG=1");
+    program_ = Start(env);
+    std::optional<TPlace> place = Find();
+    ASSERT_TRUE(place);
+    MoveTo(*place, 200, 250);
+    // The cursor's surface, as its last set_cursor names it, once it has a buffer of
+    // `scale` after that.
+    const auto arrowAt = [this](int scale) -> bool {
+        const std::string log = program_->Stderr();
+        const std::size_t set = log.rfind(".set_cursor(");
+        const std::size_t surface = log.find("wl_surface@", set);
+        if (set == std::string::npos || surface == std::string::npos)
+            return false;
+        const std::string id = log.substr(surface, log.find(',', surface) - surface);
+        const std::size_t scaled = log.rfind(id + ".set_buffer_scale(" + std::to_string(scale));
+        return scaled != std::string::npos && scaled < set;
+    };
+    const auto until = [](const auto& ready) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!ready() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return ready();
+    };
+    EXPECT_TRUE(until([&] { return arrowAt(1); }));
+    ASSERT_TRUE(sway_->Message({"output", "HEADLESS-1", "scale", "2"}));
+    MoveWindow(*sway_, 10, 10);
+    pointer_->SetLayout(640, 512);
+    MoveTo({10, 10, 374, 280}, 200, 250);
+    EXPECT_TRUE(until([&] { return arrowAt(2); }));
 }
 
 // Tiled, the window takes the size sway gives it: the client area at its top left as it

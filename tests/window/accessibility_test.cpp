@@ -145,9 +145,12 @@ class TMirror : public TAccessibleListener {
                 child = *known;
         Node(parent).Children = std::move(children);
     }
+    // Where a text's characters lie is read with the text, as a bridge reads it when asked.
     void NameChanged(TNodeId node, const std::string& before, const std::string& after) override {
         EXPECT_EQ(Node(node).Name, before) << Text(node);
         Node(node).Name = after;
+        TAccessibleNode now = form_.AccessibleTree();
+        Node(node).Glyphs = Find(now, node)->Glyphs;
     }
     void DescriptionChanged(TNodeId node, const std::string& before,
                             const std::string& after) override {
@@ -423,6 +426,43 @@ INSTANTIATE_TEST_SUITE_P(, TreeJourney, ::testing::ValuesIn(kJourneys),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What cannot be read from pixels: which controls are in the tree and what they are.
+// A reader's review asks where each character of a text lies: every character has a box,
+// and every pixel of ink the text put on the window lies in one (give or take the pixel a
+// glyph may reach past its advance).
+TEST(Tree, TextsSayWhereEachOfTheirCharactersWasDrawn) {
+    Window w;
+    w.HoverChart(w.fm.Image2, 4);
+    w.HoverChart(w.fm.Image3, 7); // two digit labels, with a blank between them in the text
+    w.ClickChart(w.fm.Image3, 7);
+    const TAccessibleNode tree = w.fm.AccessibleTree();
+    for (const TControl text : {&TfmRes::Image10, &TfmRes::Image11, &TfmRes::Image12}) {
+        const TAccessibleNode& node = *Find(tree, IdOf(text));
+        SCOPED_TRACE(node.Name);
+        ASSERT_EQ(node.Glyphs.size(), node.Name.size());
+        for (std::size_t i = 0; i < node.Name.size(); ++i)
+            if (node.Name[i] != ' ') {
+                EXPECT_FALSE(node.Glyphs[i].IsEmpty()) << i;
+            }
+        TRect inside = node.Bounds;
+        if (node.Role == TRole::StatusBar) // the box's frame is no text
+            inside = {inside.Left + 1, inside.Top + 1, inside.Right - 1, inside.Bottom - 1};
+        int ink = 0;
+        for (int y = inside.Top; y < inside.Bottom; ++y)
+            for (int x = inside.Left; x < inside.Right; ++x) {
+                if (w.fm.Client().Pixel(x, y) == clWhite)
+                    continue;
+                ++ink;
+                EXPECT_TRUE(std::ranges::any_of(node.Glyphs,
+                                                [&](const TRect& g) {
+                                                    return x >= g.Left - 1 && x <= g.Right &&
+                                                           y >= g.Top && y < g.Bottom;
+                                                }))
+                    << "ink at (" << x << ", " << y << ") in no character's box";
+            }
+        EXPECT_GT(ink, 0);
+    }
+}
+
 TEST(Tree, HoldsTheControlsThatShowSomethingOfTheirOwn) {
     const struct {
         TControl control;

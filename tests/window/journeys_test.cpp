@@ -100,6 +100,20 @@ TEST_F(Journey, DigitLabelsOverwriteWithoutClearingOthersClearFirst) {
     EXPECT_EQ(Strip(), LabelStrip("\xB1 1%", 126));
 }
 
+// The third chart offers multipliers with four bands and digits with five: a digit written
+// where a longer multiplier label stands leaves nothing of it (a pointer that jumps from
+// the chart to the button and back, as warped pointers do, crosses nothing that clears).
+TEST_F(Journey, ADigitOverALongerLabelAtItsPlaceClearsTheStrip) {
+    w.Press(290, 40); // four bands
+    w.Release(290, 40);
+    w.HoverChart(w.fm.Image4, 5); // "X 100000"
+    w.Move(290, 72);
+    w.Press(290, 72); // five bands
+    w.Release(290, 72);
+    w.HoverChart(w.fm.Image4, 5);
+    EXPECT_EQ(Strip(), LabelStrip("5", 74));
+}
+
 TEST_F(Journey, ClickPaintsTheBandAndUpdatesTheResult) {
     ExpectBands({Brown, Blue, Red, Orange, Brown});
     w.ClickChart(w.fm.Image2, 4);

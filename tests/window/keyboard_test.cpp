@@ -139,17 +139,25 @@ const TKeyJourney kJourneys[] = {
      TChartRow{1, 1}},
     {"FirstUpOnlyShowsIt", {Key(TKey::Up)}, {Hover(1, 1)}, TChartRow{1, 1}},
     {"FirstRightOnlyShowsIt", {Key(TKey::Right)}, {Hover(1, 1)}, TChartRow{1, 1}},
-    {"EndWhileHiddenShowsItOnTheLastRow", {Key(TKey::End)}, {Hover(1, 11)}, TChartRow{1, 11}},
-    {"UpAndDownMoveOneRowAndStopAtTheTop",
+    {"EndWhileHiddenShowsItOnTheLastSwatch", {Key(TKey::End)}, {Hover(1, 9)}, TChartRow{1, 9}},
+    {"UpAndDownMoveOneSwatchAndStopAtTheFirst",
      {Key(TKey::Down), Key(TKey::Down), Key(TKey::Down), Key(TKey::Up), Key(TKey::Up),
       Key(TKey::Up), Key(TKey::Up)},
-     {Hover(1, 1), Hover(1, 2), Hover(1, 3), Hover(1, 2), Hover(1, 1), Hover(1, 0)},
-     TChartRow{1, 0}},
-    {"DownStopsAtTheLastRow", {Key(TKey::End), Key(TKey::Down)}, {Hover(1, 11)}, TChartRow{1, 11}},
-    {"HomeAndEndGoToTheFirstAndLastRow",
+     {Hover(1, 1), Hover(1, 2), Hover(1, 3), Hover(1, 2), Hover(1, 1)},
+     TChartRow{1, 1}},
+    {"DownStopsAtTheLastSwatch", {Key(TKey::End), Key(TKey::Down)}, {Hover(1, 9)}, TChartRow{1, 9}},
+    {"HomeAndEndGoToTheFirstAndLastSwatch",
      {Key(TKey::Down), Key(TKey::End), Key(TKey::Home)},
-     {Hover(1, 1), Hover(1, 11), Hover(1, 0)},
-     TChartRow{1, 0}},
+     {Hover(1, 1), Hover(1, 9), Hover(1, 1)},
+     TChartRow{1, 1}},
+    // Rows without a swatch are passed over: the multiplier chart has none from Purple to
+    // White, the tolerance chart none for Orange and Yellow.
+    {"UpAndDownPassOverRowsWithoutASwatch",
+     {Hover(4, 6), Key(TKey::Down), Key(TKey::Down), Key(TKey::Right), Key(TKey::Up), Key(TKey::Up),
+      Key(TKey::Up), Key(TKey::Up), Key(TKey::Down)},
+     {Hover(4, 6), Hover(4, 10), Hover(5, 10), Hover(5, 8), Hover(5, 7), Hover(5, 6), Hover(5, 5),
+      Hover(5, 6)},
+     TChartRow{5, 6}},
     {"LeftAndRightKeepTheRowAndStopAtEitherEnd",
      {Key(TKey::Down), Key(TKey::Down), Key(TKey::Left), Key(TKey::Right), Key(TKey::Right),
       Key(TKey::Right), Key(TKey::Right), Key(TKey::Right), Key(TKey::Left)},
@@ -201,10 +209,15 @@ const TKeyJourney kJourneys[] = {
      {Hover(5, 5), PressAt(169, 162), MoveTo(169, 400), ReleaseAt(169, 400), Key(TKey::Down)},
      {Hover(5, 5), PressAt(169, 162), MoveTo(169, 400), ReleaseAt(169, 400), Hover(5, 11)},
      TChartRow{5, 11}},
-    {"ADragFarAboveAChartLeavesTheFocusOnItsFirstRow",
+    // Above the tolerance chart's first row, Black, which it lacks: the nearest swatch is Brown.
+    {"ADragFarAboveAChartLeavesTheFocusOnItsFirstSwatch",
      {Hover(5, 5), PressAt(169, 162), MoveTo(169, -40), ReleaseAt(169, -40), Key(TKey::Down)},
-     {Hover(5, 5), PressAt(169, 162), MoveTo(169, -40), ReleaseAt(169, -40), Hover(5, 0)},
-     TChartRow{5, 0}},
+     {Hover(5, 5), PressAt(169, 162), MoveTo(169, -40), ReleaseAt(169, -40), Hover(5, 1)},
+     TChartRow{5, 1}},
+    {"APointerRestingOnARowWithoutASwatchShowsTheFocusOnTheNearest",
+     {Hover(5, 4), MoveTo(5, 5), Key(TKey::Up)},
+     {Hover(5, 4), MoveTo(5, 5), Hover(5, 5)},
+     TChartRow{5, 5}},
     {"EscapeHidesTheFocusAndLeavesTheLabel",
      {Key(TKey::Down), Key(TKey::Escape)},
      {Hover(1, 1)},
@@ -227,10 +240,10 @@ const TKeyJourney kJourneys[] = {
      Then({Hover(5, 10), Hover(5, 10)}, TapChart(5, 10)),
      TChartRow{5, 10},
      "162K Ohm   \xB1 5%"},
-    {"ReturnOnAColourTheBandLacksChangesNothing",
+    {"ReturnOnTheFirstSwatch",
      {Key(TKey::Home), Key(TKey::Return)},
-     Then({Hover(1, 0)}, TapChart(1, 0)),
-     TChartRow{1, 0}},
+     Then({Hover(1, 1)}, TapChart(1, 1)),
+     TChartRow{1, 1}},
     {"SpaceAndReturnDoNothingWhileTheFocusIsHidden",
      {Hover(1, 4), Key(TKey::Space), Key(TKey::Return)},
      {Hover(1, 4)},
@@ -257,6 +270,68 @@ const TKeyJourney kJourneys[] = {
 
 INSTANTIATE_TEST_SUITE_P(, KeyJourney, ::testing::ValuesIn(kJourneys),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where Home, End, Left and Right take the focus from a swatch, in every chart of both
+// layouts: always onto a swatch, on the picture and in the tree alike. Left and Right keep
+// the row where the next chart has it, else take the nearest swatch, the upper one of two
+// as near.
+TEST(Keyboard, HomeEndLeftAndRightLandOnASwatchOfEveryChart) {
+    const struct {
+        bool fourBands;
+        TChartRow from;
+        TKey key;
+        TChartRow to;
+        const char* name; // of the swatch the tree has focused
+    } kCases[] = {
+        {false, {1, 5}, TKey::Home, {1, 1}, "Brown"},
+        {false, {2, 5}, TKey::Home, {2, 0}, "Black"},
+        {false, {3, 5}, TKey::Home, {3, 0}, "Black"},
+        {false, {4, 5}, TKey::Home, {4, 0}, "Black"},
+        {false, {5, 5}, TKey::Home, {5, 1}, "Brown"},
+        {false, {1, 5}, TKey::End, {1, 9}, "White"},
+        {false, {2, 5}, TKey::End, {2, 9}, "White"},
+        {false, {3, 5}, TKey::End, {3, 9}, "White"},
+        {false, {4, 5}, TKey::End, {4, 11}, "Silver"},
+        {false, {5, 5}, TKey::End, {5, 11}, "Silver"},
+        {true, {3, 5}, TKey::Home, {3, 0}, "Black"},
+        {true, {3, 5}, TKey::End, {3, 11}, "Silver"},
+        {false, {2, 0}, TKey::Left, {1, 1}, "Brown"},
+        {false, {1, 9}, TKey::Right, {2, 9}, "White"},
+        {false, {3, 9}, TKey::Right, {4, 10}, "Gold"},
+        {false, {3, 8}, TKey::Right, {4, 6}, "Blue"},
+        {false, {3, 7}, TKey::Right, {4, 6}, "Blue"},
+        {false, {4, 3}, TKey::Right, {5, 2}, "Red"},
+        {false, {4, 4}, TKey::Right, {5, 5}, "Green"},
+        {false, {4, 0}, TKey::Right, {5, 1}, "Brown"},
+        {false, {5, 10}, TKey::Left, {4, 10}, "Gold"},
+        {false, {5, 8}, TKey::Left, {4, 6}, "Blue"},
+        {false, {4, 11}, TKey::Left, {3, 9}, "White"},
+        {true, {5, 7}, TKey::Left, {3, 6}, "Blue"},
+        {true, {3, 10}, TKey::Left, {2, 9}, "White"},
+        {true, {2, 9}, TKey::Right, {3, 10}, "Gold"},
+        {true, {3, 4}, TKey::Right, {5, 5}, "Green"},
+        {false, {5, 1}, TKey::Right, {5, 1}, "Brown"},
+    };
+    for (const auto& c : kCases) {
+        Window w;
+        if (c.fourBands)
+            w.Key(TKey::Four);
+        w.Move(kChartLeft[c.from.Position - 1] + 7, 80 + c.from.Row * 15 + 7);
+        w.Key(TKey::Up); // shows the focus there, the row being a swatch
+        ASSERT_EQ(w.fm.KeyFocus, c.from) << c.name;
+        w.Key(c.key);
+        EXPECT_EQ(w.fm.KeyFocus, c.to) << c.name;
+        const TAccessibleNode tree = w.fm.AccessibleTree();
+        const TAccessibleNode* focused = nullptr;
+        for (const TAccessibleNode& control : tree.Children)
+            for (const TAccessibleNode& item : control.Children)
+                if (item.States.Has(TState::Focused))
+                    focused = &item;
+        ASSERT_NE(focused, nullptr) << c.name << ": the focus is on no swatch";
+        EXPECT_EQ(focused->Name, c.name);
+        EXPECT_EQ(focused->Bounds.Top, 80 + c.to.Row * 15) << c.name;
+    }
+}
 
 TEST(Keyboard, CtrlCAndCtrlInsertCopyTheResultLineAsItIsAtThatMoment) {
     Window w;

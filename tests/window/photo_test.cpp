@@ -1,10 +1,12 @@
 // Photos pasted or dropped on the headless window, read by the photo reader's module: the
 // bands painted as read and the reading said in the window's description, or nothing
 // painted and the failure said. The pictures are rendered by the reader's own tests.
+#include "gui/text/fonts.h"
 #include "model/resistor.h"
 #include "tests/bands/photo/render.h"
 #include "tests/support/tempfolder.h"
 #include "tests/window/window_fixture.h"
+#include "window/photoreading.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +35,17 @@ TScene Part(const std::vector<TColorIndex>& bands) {
     return scene;
 }
 
-class PhotoWindow : public Window {
+// The window with the photo reader, as the program makes it.
+class PhotoWindow : public THeadlessWindow {
   public:
+    PhotoWindow() : THeadlessWindow(TStartup{0, IsFontInstalled, 2026, ReadPhotoFor}) {}
+    void ClickButton(const TImage& button) {
+        const TRect b = button.BoundsRect();
+        Click(b.Left + b.Width() / 2, b.Top + b.Height() / 2);
+    }
+    TColor BandShown(int position) const {
+        return fm.Client().Pixel(44 + BandCenterX[position - 1], 55);
+    }
     TFrame Arrive(const std::string& type, const std::string& bytes) {
         fm.DataArrived({type, bytes});
         return fm.TakeFrame();
@@ -49,13 +60,17 @@ class PhotoWindow : public Window {
     }
 };
 
-// A picture itself before a file's URI: a browser drags both, a file manager the URI.
+// A picture itself before a file's URI: a browser drags both, a file manager the URI. A
+// window without a reader (the web page's) takes none.
 TEST(Photo, CtrlVAndADropTakeAPhotoOrItsFile) {
     PhotoWindow w;
     const std::vector<std::string> types{"image/png", "image/jpeg", "text/uri-list"};
     EXPECT_EQ(w.Key(TKey::V, TShift::Ctrl).Paste, types);
     EXPECT_FALSE(w.Key(TKey::V).Paste);
     EXPECT_EQ(w.fm.DropTypes, types);
+    Window without;
+    EXPECT_FALSE(without.Key(TKey::V, TShift::Ctrl).Paste);
+    EXPECT_TRUE(without.fm.DropTypes.empty());
 }
 
 TEST(Photo, APastedPartIsPaintedInItsBandCountAndSaid) {

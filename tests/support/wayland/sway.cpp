@@ -1,5 +1,6 @@
 #include "tests/support/wayland/sway.h"
 
+#include "tests/support/patience.h"
 #include "tests/support/wayland/clientenvironment.h"
 #include "tests/support/wayland/ppm.h"
 
@@ -16,7 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr auto kPatience = 10s;
 // The unprivileged user that sway runs as.
 constexpr unsigned kNobody = 65534;
 

@@ -5,6 +5,7 @@
 #include <wayland-client.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -49,10 +50,34 @@ TVirtualPointer::~TVirtualPointer() {
 }
 
 void TVirtualPointer::MoveTo(int x, int y) {
+    SendMove(x, y);
+    wl_display_roundtrip(display_);
+}
+
+// The move and the frame that ends it, sent without waiting.
+void TVirtualPointer::SendMove(int x, int y) {
     zwlr_virtual_pointer_v1_motion_absolute(
         pointer_, ms_ += 10, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
         static_cast<std::uint32_t>(width_), static_cast<std::uint32_t>(height_));
-    Frame();
+    zwlr_virtual_pointer_v1_frame(pointer_);
+}
+
+// Each move is sent on its own, as a device's events come, so that the compositor handles
+// and forwards them one by one; a round trip every 200 keeps what is in flight far below
+// what the socket holds.
+void TVirtualPointer::Stream(const std::vector<std::pair<int, int>>& path, int perSecond) {
+    constexpr std::size_t kBatch = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        std::this_thread::sleep_until(
+            start + std::chrono::microseconds(i * 1'000'000 / std::size_t(perSecond)));
+        SendMove(path[i].first, path[i].second);
+        if ((i + 1) % kBatch == 0)
+            wl_display_roundtrip(display_);
+        else
+            wl_display_flush(display_);
+    }
+    wl_display_roundtrip(display_);
 }
 
 void TVirtualPointer::Press(std::uint32_t button) {

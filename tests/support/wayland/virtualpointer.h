@@ -2,8 +2,11 @@
 // A pointer device of the test's own on a compositor that offers the wlr virtual-pointer
 // protocol: the seat gains a pointer while it exists. Each call is one pointer frame, and
 // returns once the compositor has handled it.
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct wl_display;
 struct wl_registry;
@@ -32,9 +35,14 @@ class TVirtualPointer {
     // Presses or releases a button (evdev code: 0x110 left, 0x111 right).
     void Press(std::uint32_t button);
     void Release(std::uint32_t button);
+    // Moves along `path`, one pointer frame a point, `perSecond` of them a second, without
+    // waiting for the compositor after each (only often enough to keep the connection's
+    // buffer from filling); returns once the compositor has handled them all.
+    void Stream(const std::vector<std::pair<int, int>>& path, int perSecond);
 
   private:
     void Frame();
+    void SendMove(int x, int y);
 
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;

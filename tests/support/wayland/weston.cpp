@@ -1,5 +1,6 @@
 #include "tests/support/wayland/weston.h"
 
+#include "tests/support/patience.h"
 #include "tests/support/wayland/clientenvironment.h"
 
 #include "gui/png.h"
@@ -14,8 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-constexpr auto kPatience = 10s;
 
 } // namespace
 
