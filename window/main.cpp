@@ -8,7 +8,7 @@
 #include "gui/text/fonts.h"
 #include "window/builtfonts.h"
 #include "window/fmres.h"
-#include "window/photoreading.h"
+#include "window/photoreader.h"
 #include "window/standardfiles.h"
 
 #include <cstdio>
@@ -32,7 +32,7 @@ int main(int argc, char**) {
     Application.Title = "Ohmerly";
     Application.Icons = DrawWindowIcons();
     TfmRes& form = Application.CreateForm<TfmRes>(
-        TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear(), ReadPhotoFor});
+        TStartup{ParamCountOf(argc), IsFontInstalled, CurrentYear(), ReadPhotoWithModule});
     fonts.WhenLoaded(Application.Loop, [&form] { form.Redraw(); });
     // Neither the font configuration nor, for screen readers, the accessibility bridge is
     // loaded before the window shows.

@@ -4,7 +4,7 @@
 #include "tests/bands/photo/render.h"
 #include "tests/e2e/realwindow.h"
 #include "tests/support/tempfolder.h"
-#include "window/photoreading.h"
+#include "window/photoreader.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
@@ -35,7 +35,7 @@ std::string BytesOf(const std::string& path) {
 
 // The headless window once the bytes arrived.
 TBitmap PictureWith(const std::string& type, const std::string& bytes) {
-    THeadlessWindow w(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoFor});
+    THeadlessWindow w(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoWithModule});
     w.fm.DataArrived({type, bytes});
     w.fm.TakeFrame();
     EXPECT_EQ(ResultLine(w.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";

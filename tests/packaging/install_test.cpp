@@ -66,6 +66,8 @@ TEST_F(Install, HoldsExactlyTheProgramAndItsDesktopFiles) {
 #ifdef OHMERLY_PHOTO_MODULE
     expected[std::string("usr/") + OHMERLY_PHOTO_MODULE] = "rw-r--r--"; // the photo reader
 #endif
+    // The window's photo reading, which needs the photo reader to read anything.
+    expected[std::string("usr/") + OHMERLY_WINDOW_PHOTO_MODULE] = "rw-r--r--";
     EXPECT_EQ(ListFiles(Root()), expected);
 }
 

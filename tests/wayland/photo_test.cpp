@@ -4,7 +4,7 @@
 #include "tests/support/tempfolder.h"
 #include "tests/wayland/dragsource.h"
 #include "tests/wayland/realwaylandwindow.h"
-#include "window/photoreading.h"
+#include "window/photoreader.h"
 
 #include <fstream>
 #include <iterator>
@@ -27,7 +27,7 @@ std::string PartFile() {
 TEST_F(RealWaylandWindow, APastedPhotoPaintsItsBands) {
     const std::string file = PartFile();
     std::ifstream in(file, std::ios::binary);
-    THeadlessWindow expected(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoFor});
+    THeadlessWindow expected(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoWithModule});
     expected.fm.DataArrived({"image/png", {std::istreambuf_iterator<char>(in), {}}});
     expected.fm.TakeFrame();
     ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
@@ -53,7 +53,7 @@ namespace {
 // From a drag source of the test's own, next to the window, onto it.
 TEST_F(RealWaylandWindow, ADroppedFilePaintsItsBands) {
     const std::string uriList = "file://" + PartFile() + "\r\n";
-    THeadlessWindow expected(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoFor});
+    THeadlessWindow expected(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoWithModule});
     expected.fm.DataArrived({"text/uri-list", uriList});
     expected.fm.TakeFrame();
     ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";

@@ -6,7 +6,7 @@
 #include "tests/bands/photo/render.h"
 #include "tests/support/tempfolder.h"
 #include "tests/window/window_fixture.h"
-#include "window/photoreading.h"
+#include "window/photoreader.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TScene Part(const std::vector<TColorIndex>& bands) {
 // The window with the photo reader, as the program makes it.
 class PhotoWindow : public THeadlessWindow {
   public:
-    PhotoWindow() : THeadlessWindow(TStartup{0, IsFontInstalled, 2026, ReadPhotoFor}) {}
+    PhotoWindow() : THeadlessWindow(TStartup{0, IsFontInstalled, 2026, ReadPhotoWithModule}) {}
     void ClickButton(const TImage& button) {
         const TRect b = button.BoundsRect();
         Click(b.Left + b.Width() / 2, b.Top + b.Height() / 2);
