@@ -5,7 +5,7 @@
 
 class TWaylandWindow;
 
-// The seat's pointer: its position, delivered once per pointer frame, and its buttons,
+// The seat's pointer: its position, handed to the window once per pointer frame, and its buttons,
 // routed to the window; the arrow cursor shown as it enters.
 class TWaylandPointer {
   public:

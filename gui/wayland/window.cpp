@@ -52,6 +52,7 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
         if (wl_display_dispatch(connection_.Display()) < 0)
             Lost();
+        DeliverMotion();
     });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
@@ -61,7 +62,10 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
                                                    OHMERLY_APP_ID);
     toplevel_->OnConfigure = [this](const TWaylandConfigure& c) { Configure(c); };
     SetMinimumSize();
-    toplevel_->OnClose = [this] { core_.Close(); };
+    toplevel_->OnClose = [this] {
+        DeliverMotion();
+        core_.Close();
+    };
     connection.Outputs().OnChange = [this](wl_output* gone) {
         std::erase(outputs_, gone);
         ScaleChanged();
@@ -81,6 +85,7 @@ TWaylandWindow::~TWaylandWindow() {
 }
 
 void TWaylandWindow::Configure(const TWaylandConfigure& c) {
+    DeliverMotion(); // where it was, under the bar and size it had
     const bool ownBar = toplevel_->Decoration() == TWaylandDecoration::Client;
     const bool barChanged = ownBar != bar_.has_value();
     if (barChanged && ownBar)
@@ -108,6 +113,7 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
 
 // The outputs the surface is on, or their scales, changed.
 void TWaylandWindow::ScaleChanged() {
+    DeliverMotion();
     const int scale = connection_.Outputs().Scale(outputs_);
     if (scale == scale_)
         return;
@@ -151,6 +157,7 @@ void TWaylandWindow::DamageAll() {
 void TWaylandWindow::HandlePending() {
     if (wl_display_dispatch_pending(connection_.Display()) < 0)
         Lost();
+    DeliverMotion();
 }
 
 bool TWaylandWindow::Flush() {
@@ -240,19 +247,28 @@ void TWaylandWindow::Commit() {
 void TWaylandWindow::PointerMotion(double x, double y) {
     x_ = x;
     y_ = y;
+    moved_ = true;
+}
+
+// The latest position, as one input.
+void TWaylandWindow::DeliverMotion() {
+    if (!moved_)
+        return;
+    moved_ = false;
     const int top = BarHeight();
-    if (formHeld_ || y >= top) {
+    if (formHeld_ || y_ >= top) {
         if (bar_)
             bar_->MouseLeave();
-        core_.MouseMove(Floor(x * scale_), Floor((y - top) * scale_));
+        core_.MouseMove(Floor(x_ * scale_), Floor((y_ - top) * scale_));
     } else {
-        bar_->MouseMove(Floor(x), Floor(y));
+        bar_->MouseMove(Floor(x_), Floor(y_));
         core_.Changed();
     }
 }
 
 void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
                                    std::uint32_t ms) {
+    DeliverMotion();
     const int x = Floor(x_), y = Floor(y_);
     const int top = BarHeight();
     if (button == TMouseButton::Left && (formHeld_ || (press == TWaylandPress::Down && y >= top))) {
@@ -271,16 +287,19 @@ void TWaylandWindow::PointerButton(std::uint32_t serial, TMouseButton button, TW
 }
 
 void TWaylandWindow::PointerLeave() {
+    DeliverMotion();
     if (bar_)
         bar_->MouseLeave();
     core_.Changed();
 }
 
 bool TWaylandWindow::KeptByReader(const TKeyPress& press) {
+    DeliverMotion();
     return core_.KeptByReader(press);
 }
 
 void TWaylandWindow::Key(const TKeyStroke& stroke, std::uint32_t serial) {
+    DeliverMotion();
     keySerial_ = serial;
     core_.KeyDown(stroke.Key, stroke.Shift);
 }

@@ -38,7 +38,10 @@ class TWaylandWindow final : public THostWindow {
     // Called after Scale() changed.
     std::function<void()> OnScale;
 
-    // The pointer, in the surface's logical coordinates.
+    // The pointer, in the surface's logical coordinates. A position is held until the
+    // events already read are dispatched, or until any other event comes first: the moves
+    // queued behind one another reach the form as one, so that however fast the compositor
+    // sends them the window keeps up, and everything else keeps its order and position.
     void PointerMotion(double x, double y);
     void PointerButton(std::uint32_t serial, TMouseButton button, TWaylandPress press,
                        std::uint32_t ms);
@@ -65,6 +68,7 @@ class TWaylandWindow final : public THostWindow {
     const std::vector<std::string>& DropTypes() const;
 
   private:
+    void DeliverMotion();
     void Configure(const TWaylandConfigure& c);
     void ScaleChanged();
     void Layout();
@@ -101,6 +105,7 @@ class TWaylandWindow final : public THostWindow {
     bool shown_ = false;     // configured at least once
     bool presented_ = false; // a frame committed
     double x_ = 0, y_ = 0;   // the pointer, logical
+    bool moved_ = false;     // x_ and y_ not yet delivered
     bool formHeld_ = false;  // the left button went down over the client area
     std::uint32_t keySerial_ = 0;
 };
