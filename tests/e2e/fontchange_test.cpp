@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -160,7 +161,13 @@ TEST_F(RealWindow, WritesEachErrorOfAMalformedFontConfigurationOnce) {
     program_ = std::make_unique<TChild>(std::vector<std::string>{OHMERLY_PROGRAM}, env);
     const Window w = Find();
     ASSERT_NE(w, 0u);
-    x_->RequestClose(w); // the program ends once the configuration has loaded
+    // The configuration starts loading once the first frame has shown, so a close sent
+    // before that would end the program before the file was read: wait for its complaint.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (program_->Stderr().find("Fontconfig error") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    x_->RequestClose(w);
     const auto status = program_->Wait(kPatience);
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const std::string written = program_->Stderr();
