@@ -1,36 +1,17 @@
 #include "bands/photo/load.h"
 
+#include "module/loader.h"
+
+#include <type_traits>
+
+std::variant<TReadPhoto, std::string> LoadPhotoReader() {
 #ifdef OHMERLY_PHOTO_MODULE
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <array>
-#include <climits>
-
-namespace {
-
-// The folder of the running program.
-std::string ProgramFolder() {
-    std::array<char, PATH_MAX> path{};
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    const std::string exe(path.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-} // namespace
-
-// The module lies in the program's own library folder, found from the program's. It stays
-// loaded, and OpenCV with it, until the program ends.
-std::variant<TReadPhoto, std::string> LoadPhotoReader() {
-    void* module = dlopen((ProgramFolder() + OHMERLY_PHOTO_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        return std::string("cannot load the photo reader: ") + dlerror();
-    if (void* entry = dlsym(module, ReadPhotoEntry))
-        return reinterpret_cast<TReadPhoto>(entry);
-    return std::string("cannot load the photo reader: it has no entry point");
-}
+    std::string error;
+    if (auto* read = LoadModuleFunction<std::remove_pointer_t<TReadPhoto>>(OHMERLY_PHOTO_MODULE,
+                                                                           ReadPhotoEntry, error))
+        return read;
+    return "cannot load the photo reader: " + error;
 #else
-std::variant<TReadPhoto, std::string> LoadPhotoReader() {
     return std::string("this build has no photo reader; it was built without OpenCV");
-}
 #endif
+}

@@ -6,6 +6,7 @@
 #include "bands/photo/picture.h"
 #include "bands/photo/profile.h"
 #include "bands/photo/sight.h"
+#include "module/export.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ void Failed(const std::exception& e, TPhotoSight& sight) {
 
 } // namespace
 
-extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path,
-                                                                TPhotoSight& sight) {
+extern "C" OHMERLY_FOR_MODULES void OhmerlyReadPhoto(const char* path, TPhotoSight& sight) {
     // No exception may cross into the program: OpenCV reports its failures with them.
     try {
         Read(DecodePicture(path), sight);
@@ -48,8 +48,8 @@ extern "C" [[gnu::visibility("default")]] void OhmerlyReadPhoto(const char* path
     }
 }
 
-extern "C" [[gnu::visibility("default")]] void
-OhmerlyReadPhotoBytes(const unsigned char* bytes, std::size_t size, TPhotoSight& sight) {
+extern "C" OHMERLY_FOR_MODULES void OhmerlyReadPhotoBytes(const unsigned char* bytes,
+                                                          std::size_t size, TPhotoSight& sight) {
     try {
         Read(DecodePicture(std::vector<unsigned char>(bytes, bytes + size)), sight);
     } catch (const std::exception& e) {
