@@ -4,7 +4,7 @@
 'use strict';
 
 const assert = require('node:assert');
-const {after, before, describe, it} = require('node:test');
+const {describe, it} = require('node:test');
 const web = require('./browser.cjs');
 
 const kCharts = ['First digit', 'Second digit', 'Third digit', 'Multiplier', 'Tolerance'];
@@ -44,18 +44,10 @@ function selectedIn(tree, chart) {
 }
 
 describe('the page to a screen reader', () => {
-  let served, chromium;
-  before(async () => {
-    served = await web.serve();
-    chromium = await web.launch();
-  });
-  after(async () => {
-    await web.close(chromium);
-    served.server.close();
-  });
+  const s = web.session();
 
   it('shows the charts as listboxes, the buttons pressed or not, the picture and the result', async () => {
-    const {page} = await web.open(chromium.browser, served.origin);
+    const {page} = await web.open(s.chromium.browser, s.served.origin);
     const tree = await snapshot(page);
     const lists = findAll(tree, (n) => n.role === 'listbox');
     assert.deepStrictEqual(lists.map((n) => n.name), kCharts);
@@ -74,7 +66,7 @@ describe('the page to a screen reader', () => {
   });
 
   it('tells the new result and the chosen colour after a click', async () => {
-    const {page} = await web.open(chromium.browser, served.origin);
+    const {page} = await web.open(s.chromium.browser, s.served.origin);
     const box = await (await page.$('#form')).boundingBox();
     await page.mouse.click(box.x + 71 + 7, box.y + 80 + 4 * 15 + 7);
     const tree = await snapshot(page);
@@ -85,7 +77,7 @@ describe('the page to a screen reader', () => {
   });
 
   it('moves the browser focus with the keys, and back to the form with Escape', async () => {
-    const {page} = await web.open(chromium.browser, served.origin);
+    const {page} = await web.open(s.chromium.browser, s.served.origin);
     // The first key shows the focus where it rests, on the first digit's Brown.
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
@@ -98,7 +90,7 @@ describe('the page to a screen reader', () => {
   });
 
   it('acts on a reader\'s click on an option or a button as the keyboard does', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin);
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin);
     const click = (role, name, nth = 0) => page.evaluate((role, name, nth) => {
       const all = [...document.querySelectorAll(`[role=${role}]`)].filter((e) => e.getAttribute('aria-label') === name);
       all[nth].click();

@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const {after, before} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const site = process.env.OHMERLY_SITE;
@@ -142,4 +143,20 @@ async function play(page, step) {
     await page.mouse.up();
 }
 
-module.exports = {serve, launch, close, open, canvasPixels, firstDifference, journeys, referencePicture, play, site};
+// Serves the site and starts Chromium before the tests of the describe block it is called
+// in, and ends both after them; the object it returns holds `served` and `chromium` once
+// the tests run.
+function session() {
+  const started = {};
+  before(async () => {
+    started.served = await serve();
+    started.chromium = await launch();
+  });
+  after(async () => {
+    await close(started.chromium);
+    started.served.server.close();
+  });
+  return started;
+}
+
+module.exports = {serve, launch, close, session, open, canvasPixels, firstDifference, journeys, referencePicture, play, site};

@@ -3,7 +3,7 @@
 'use strict';
 
 const assert = require('node:assert');
-const {after, before, describe, it} = require('node:test');
+const {describe, it} = require('node:test');
 const web = require('./browser.cjs');
 
 const kYellowFirstDigit = [71 + 7, 80 + 4 * 15 + 7];
@@ -20,18 +20,10 @@ async function assertShows(page, ratio, name) {
 }
 
 describe('the page', () => {
-  let served, chromium;
-  before(async () => {
-    served = await web.serve();
-    chromium = await web.launch();
-  });
-  after(async () => {
-    await web.close(chromium);
-    served.server.close();
-  });
+  const s = web.session();
 
   it('is titled Ohmerly and has the keyboard focus on the form', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin);
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin);
     assert.strictEqual(await page.title(), 'Ohmerly');
     assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'form');
     assert.deepStrictEqual(errors, []);
@@ -39,9 +31,9 @@ describe('the page', () => {
   });
 
   it('puts the result line on the clipboard with Ctrl+C, also after a click', async () => {
-    await chromium.browser.defaultBrowserContext().overridePermissions(
-        served.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const {page, errors} = await web.open(chromium.browser, served.origin);
+    await s.chromium.browser.defaultBrowserContext().overridePermissions(
+        s.served.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin);
     const copy = async () => {
       await page.evaluate(() => navigator.clipboard.writeText('before'));
       await page.keyboard.down('Control');
@@ -57,7 +49,7 @@ describe('the page', () => {
   });
 
   it('leaves the zoom keys, Ctrl+W and Ctrl+Q to the browser and goes on answering', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin);
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin);
     await page.evaluate(() => {
       window.keptFromBrowser = [];
       document.addEventListener('keydown', (e) => e.defaultPrevented && keptFromBrowser.push(e.key));
@@ -75,7 +67,7 @@ describe('the page', () => {
   });
 
   it('shows the label and paints the band for a tap on a swatch', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin, {ratio: 2, touch: true});
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin, {ratio: 2, touch: true});
     await page.touchscreen.tap(...await cssPoint(page, kYellowFirstDigit));
     await assertShows(page, 2, 'ClickPaintsTheBand');
     assert.deepStrictEqual(errors, []);
@@ -83,7 +75,7 @@ describe('the page', () => {
   });
 
   it('fits a phone held upright, drawn at the scale above its pixels, and maps its taps', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin,
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin,
                                           {ratio: 3, width: 360, height: 640, touch: true});
     const size = await page.evaluate(() => {
       const canvas = document.getElementById('form');
@@ -97,7 +89,7 @@ describe('the page', () => {
   });
 
   it('draws itself again at the new scale when the ratio changes, keeping its state', async () => {
-    const {page, errors} = await web.open(chromium.browser, served.origin);
+    const {page, errors} = await web.open(s.chromium.browser, s.served.origin);
     await page.keyboard.press('4');
     // As the browser's zoom does: another ratio, and another size in CSS pixels.
     await page.setViewport({width: 700, height: 500, deviceScaleFactor: 2});

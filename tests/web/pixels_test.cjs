@@ -3,24 +3,16 @@
 'use strict';
 
 const assert = require('node:assert');
-const {after, before, describe, it} = require('node:test');
+const {describe, it} = require('node:test');
 const web = require('./browser.cjs');
 
 describe('the page pixel for pixel', () => {
-  let served, chromium;
-  before(async () => {
-    served = await web.serve();
-    chromium = await web.launch();
-  });
-  after(async () => {
-    await web.close(chromium);
-    served.server.close();
-  });
+  const s = web.session();
 
   for (const ratio of [1, 2])
     for (const journey of web.journeys())
       it(`${journey.name} at ratio ${ratio}`, async () => {
-        const {page, errors} = await web.open(chromium.browser, served.origin, {ratio, query: journey.query ? '?plain' : ''});
+        const {page, errors} = await web.open(s.chromium.browser, s.served.origin, {ratio, query: journey.query ? '?plain' : ''});
         for (const step of journey.steps)
           await web.play(page, step);
         const shown = await web.canvasPixels(page);

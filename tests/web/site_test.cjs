@@ -5,7 +5,7 @@
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const {after, before, describe, it} = require('node:test');
+const {describe, it} = require('node:test');
 const web = require('./browser.cjs');
 
 function siteFiles(dir = web.site) {
@@ -16,15 +16,7 @@ function siteFiles(dir = web.site) {
 }
 
 describe('the site', () => {
-  let served, chromium;
-  before(async () => {
-    served = await web.serve();
-    chromium = await web.launch();
-  });
-  after(async () => {
-    await web.close(chromium);
-    served.server.close();
-  });
+  const s = web.session();
 
   it('is at most 512 KiB', () => {
     const bytes = siteFiles().reduce((sum, file) => sum + fs.statSync(file).size, 0);
@@ -43,35 +35,35 @@ describe('the site', () => {
   });
 
   it('asks no other host for anything and logs no error', async () => {
-    const {page, errors, requested} = await web.open(chromium.browser, served.origin, {query: '?x'});
+    const {page, errors, requested} = await web.open(s.chromium.browser, s.served.origin, {query: '?x'});
     const box = await (await page.$('#form')).boundingBox();
     await page.mouse.click(box.x + 78, box.y + 147);
     await page.keyboard.press('ArrowDown');
-    const elsewhere = requested.filter((url) => !url.startsWith(served.origin + '/'));
+    const elsewhere = requested.filter((url) => !url.startsWith(s.served.origin + '/'));
     assert.deepStrictEqual(elsewhere, []);
     assert.deepStrictEqual(errors, []);
     await page.close();
   });
 
   it('opens offline once its service worker has kept it', async () => {
-    const first = await web.open(chromium.browser, served.origin);
+    const first = await web.open(s.chromium.browser, s.served.origin);
     await first.page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller)
         await new Promise((resolve) =>
           navigator.serviceWorker.addEventListener('controllerchange', resolve, {once: true}));
     });
-    const asked = served.requests.length;
-    const offline = await chromium.browser.newPage();
+    const asked = s.served.requests.length;
+    const offline = await s.chromium.browser.newPage();
     await offline.setOfflineMode(true);
     const errors = [];
     offline.on('pageerror', (error) => errors.push(error.message));
     await offline.setViewport({width: 800, height: 600});
-    await offline.goto(served.origin + '/');
+    await offline.goto(s.served.origin + '/');
     await offline.waitForFunction(() => window.ohmerlyFirstFrame !== undefined, {timeout: 60000});
     const shown = await web.canvasPixels(offline);
     assert.strictEqual(web.firstDifference(shown, web.referencePicture(1, 'StartUp')), null);
-    assert.strictEqual(served.requests.length, asked, 'the server was asked while offline');
+    assert.strictEqual(s.served.requests.length, asked, 'the server was asked while offline');
     assert.deepStrictEqual(errors, []);
     await offline.close();
     await first.page.close();
