@@ -25,9 +25,13 @@ void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
     const TProfile profile = ProfileOf(body.Strip);
     const TBandRuns runs = BandRunsOf(profile);
     const double length = static_cast<double>(profile.size());
+    std::vector<cv::Vec3f> colours;
+    for (const TBandRun& run : runs.Bands)
+        colours.push_back(run.Lab);
+    const double saturation = SaturationOf(colours);
     sight = {};
     for (const TBandRun& run : runs.Bands)
-        sight.Bands.push_back({PaintLikelihoods(run.Lab),
+        sight.Bands.push_back({PaintLikelihoods(run.Lab, saturation),
                                {run.Lab[0], run.Lab[1], run.Lab[2]},
                                run.Start / length,
                                run.End / length});

@@ -40,6 +40,17 @@ std::string Written(const TScene& scene, const std::string& name) {
     return path;
 }
 
+// The test's paints as a camera that shows every colour paler by the share given sees them.
+TPaints Paler(double share) {
+    TPaints paints = TestPaints;
+    for (cv::Vec3b& paint : paints) {
+        const double grey = (paint[0] + paint[1] + paint[2]) / 3.0;
+        for (int c = 0; c < 3; ++c)
+            paint[c] = cv::saturate_cast<unsigned char>(grey + share * (paint[c] - grey));
+    }
+    return paints;
+}
+
 TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
     TScene plain;
     plain.Bands = {Brown, Black, Red, Gold};
@@ -101,6 +112,13 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
              s.Bands = {Yellow, Purple, Orange, Gold};
          }),
          true, "47K Ohm   \xC2\xB1 5%\n"},
+        // A camera this pale shows Red near Brown and Purple near Grey: only the paleness
+        // of all the bands together tells them.
+        {"pale-camera.png", with([](TScene& s) {
+             s.Bands = {Red, Purple, Red, Brown};
+             s.Paints = Paler(0.5);
+         }),
+         true, "2.7K Ohm   \xC2\xB1 1%\n"},
         {"five-bands.png", with([](TScene& s) {
              s.Bands = {Orange, Orange, Black, Brown, Brown};
          }),
