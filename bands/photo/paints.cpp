@@ -76,24 +76,25 @@ std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturat
 
 } // namespace
 
-double SaturationOf(const std::vector<cv::Vec3f>& bands) {
+TPaintFit BestSaturation(const std::vector<cv::Vec3f>& bands) {
     // The fit at each share, nearest the paints' own saturation first, so that a share that
     // fits no better than one nearer 1 is never taken.
-    std::vector<double> shares;
-    for (double share = LeastSaturation; share <= MostSaturation + 1e-9; share += SaturationStep)
-        shares.push_back(share);
-    std::ranges::stable_sort(shares, {}, [](double share) { return std::abs(share - 1); });
-    double best = 1, bestFit = -1e300;
+    std::vector<double> shares{1};
+    for (int step = 1; 1 - step * SaturationStep >= LeastSaturation - 1e-9 ||
+                       1 + step * SaturationStep <= MostSaturation + 1e-9;
+         ++step)
+        for (const double share : {1 - step * SaturationStep, 1 + step * SaturationStep})
+            if (share >= LeastSaturation - 1e-9 && share <= MostSaturation + 1e-9)
+                shares.push_back(share);
+    TPaintFit best{1, -1e300};
     for (const double share : shares) {
         double fit = 0;
         for (const cv::Vec3f& band : bands) {
             const std::array<double, ColorCount> matches = PaintMatches(band, share);
             fit += std::log(*std::ranges::max_element(matches));
         }
-        if (fit > bestFit + 1e-9) {
-            best = share;
-            bestFit = fit;
-        }
+        if (fit > best.Fit + 1e-9)
+            best = {share, fit};
     }
     return best;
 }

@@ -119,6 +119,22 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
              s.Paints = Paler(0.5);
          }),
          true, "2.7K Ohm   \xC2\xB1 1%\n"},
+        // Nothing white shows the light's colour: only the bands' paints can.
+        {"tinted-cropped.png", with([](TScene& s) {
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+             s.Light = {0.77, 0.94, 0.76};
+         }),
+         true, "1K Ohm   \xC2\xB1 5%\n"},
+        // Five bands across a cropped body leave little of it between them.
+        {"five-bands-cropped.png", with([](TScene& s) {
+             s.Bands = {Orange, Orange, Black, Brown, Brown};
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+         }),
+         true, "3.3K Ohm   \xC2\xB1 1%\n"},
         {"five-bands.png", with([](TScene& s) {
              s.Bands = {Orange, Orange, Black, Brown, Brown};
          }),
