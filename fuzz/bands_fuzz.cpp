@@ -86,9 +86,9 @@ void CheckValue(std::string_view text) {
             Fail("a value's marking reads back as the value", text);
     if (read.Value.Digits == 0)
         return;
-    const TEncoding e = EncodeValue(read.Value, std::nullopt);
-    for (const TLayoutEncoding* layout : {&e.Four, &e.Five})
-        if (const auto* code = std::get_if<TBandCode>(&layout->Code)) {
+    const TEncoding e = EncodeValue(read.Value, {});
+    for (const TShapeEncoding& shape : e.Codes)
+        if (const auto* code = std::get_if<TBandCode>(&shape.Code)) {
             const auto reading = ReadCode(*code);
             if (!std::holds_alternative<TReading>(reading) ||
                 std::get<TReading>(reading).Value != read.Value)
