@@ -24,6 +24,7 @@ std::vector<double> Gains() {
 
 std::vector<cv::Vec3f> Scaled(const std::vector<cv::Vec3f>& bgrs, double blue, double red) {
     std::vector<cv::Vec3f> labs;
+    labs.reserve(bgrs.size());
     for (const cv::Vec3f& bgr : bgrs) {
         const cv::Vec3f scaled(std::min(1.0f, static_cast<float>(bgr[0] * blue)), bgr[1],
                                std::min(1.0f, static_cast<float>(bgr[2] * red)));
@@ -41,9 +42,8 @@ double Unlikeliness(double blue, double red) {
 } // namespace
 
 std::vector<cv::Vec3f> Uncast(const std::vector<cv::Vec3f>& bands) {
-    std::vector<cv::Vec3f> bgrs;
-    for (const cv::Vec3f& lab : bands)
-        bgrs.push_back(BgrOfLab(lab));
+    std::vector<cv::Vec3f> bgrs(bands.size());
+    std::ranges::transform(bands, bgrs.begin(), BgrOfLab);
     std::vector<cv::Vec3f> best = bands;
     double bestFit = BestSaturation(bands).Fit;
     for (const double blue : Gains())
