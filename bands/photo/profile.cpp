@@ -13,6 +13,12 @@ constexpr double EndShare = 0.04;
 // or is darker than it by at least this much in L ...
 constexpr float BandChroma = 8;
 constexpr float BandDarkness = 40;
+// A stretch that differs from the body this much in L, or is lighter and differs in a and b
+// as a band does, with the body's colour on both sides of it, is a band too: a Gold or Brown
+// band on a body of like hue looks like the body in shade, and a Silver one on a blue body
+// like glare, but shade comes from the caps curving away, at the ends, and glare runs along
+// the whole body.
+constexpr float FaintBandLightness = 15;
 // ... over at least this share of the body's length.
 constexpr double LeastBandShare = 0.02;
 // A stretch of the body's colour this short inside a band is glare or noise on the band.
@@ -20,13 +26,23 @@ constexpr double BridgedShare = 0.01;
 
 // Whether a column's colour is the body's, in light or in shade: the body's ends and edges
 // curve away from the light, and their colour darkens with its a and b shrinking alike.
-bool IsBody(const cv::Vec3f& colour, const cv::Vec3f& body) {
+float ShadedChroma(const cv::Vec3f& colour, const cv::Vec3f& body) {
     const float shade = colour[0] / std::max(body[0], 1.0f);
-    const float chroma = std::hypot(colour[1] - body[1] * shade, colour[2] - body[2] * shade);
+    return std::hypot(colour[1] - body[1] * shade, colour[2] - body[2] * shade);
+}
+
+bool IsBody(const cv::Vec3f& colour, const cv::Vec3f& body) {
+    const float chroma = ShadedChroma(colour, body);
     // Glare on the lacquer is brighter than the body and paler: only a white band is
     // brighter and differs as much from it as the bands that are darker.
     const float least = colour[0] > body[0] ? 2.5f * BandChroma : BandChroma;
     return chroma < least && body[0] - colour[0] < BandDarkness;
+}
+
+// Whether a column is the body's colour, neither in shade nor in glare.
+bool IsPlainBody(const cv::Vec3f& colour, const cv::Vec3f& body) {
+    return IsBody(colour, body) && std::abs(body[0] - colour[0]) < FaintBandLightness &&
+           (colour[0] <= body[0] || ShadedChroma(colour, body) < BandChroma);
 }
 
 cv::Vec3f MedianOf(std::vector<cv::Vec3f> colours) {
@@ -85,7 +101,7 @@ TBandRuns BandRunsOf(const TProfile& profile) {
     const int least = std::max(2, static_cast<int>(n * LeastBandShare));
     const int bridged = std::max(1, static_cast<int>(n * BridgedShare));
     const auto body = [&](int x) {
-        return IsBody(profile[static_cast<std::size_t>(x)], runs.Body);
+        return IsPlainBody(profile[static_cast<std::size_t>(x)], runs.Body);
     };
     for (int x = from; x < to;) {
         if (body(x)) {
@@ -103,7 +119,12 @@ TBandRuns BandRunsOf(const TProfile& profile) {
                 break;
             end = resumes;
         }
-        if (end - x >= least) {
+        const bool shade = (x == from || end == to) &&
+                           std::count_if(profile.begin() + x, profile.begin() + end,
+                                         [&](const cv::Vec3f& c) { return IsBody(c, runs.Body); }) *
+                                   2 >
+                               end - x;
+        if (end - x >= least && !shade) {
             // The band's colour from its middle, away from the blur at its edges.
             const int margin = (end - x) / 4;
             runs.Bands.push_back(
