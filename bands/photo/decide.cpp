@@ -179,5 +179,12 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     if (!decision.Sure)
         decision.Why =
             "no reading is sure enough; the colours or the reading direction are in doubt";
+    // Around a whole part the tolerance band often hides in shade, and the value is what
+    // counts; on a picture of the body alone every band shows, or the picture is wanting.
+    if (unseen && sight.Cropped) {
+        decision.Sure = false;
+        decision.Why = "three bands seen, with room past them for a tolerance band that does "
+                       "not show; a picture of the whole part may show it";
+    }
     return decision;
 }

@@ -33,6 +33,7 @@ void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
         colours = Uncast(colours);
     const double saturation = BestSaturation(colours).Saturation;
     sight = {};
+    sight.Cropped = !body.Ground;
     for (std::size_t i = 0; i < runs.Bands.size(); ++i) {
         const cv::Vec3f& lab = colours[i];
         sight.Bands.push_back({PaintLikelihoods(lab, saturation),

@@ -23,6 +23,7 @@ struct TPhotoSight {
     } Outcome = TOutcome::Seen;
     std::string Why; // for NotPicture and NoResistor: what went wrong
     std::vector<TBandSight> Bands;
+    bool Cropped = false; // the picture shows the body alone, without the ground around it
 };
 
 // The reader's entry point, which the module exports under this name.
