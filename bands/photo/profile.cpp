@@ -19,6 +19,13 @@ constexpr float BandDarkness = 40;
 // like glare, but shade comes from the caps curving away, at the ends, and glare runs along
 // the whole body.
 constexpr float FaintBandLightness = 15;
+// Three bands with a space past them wider than this share of the body likely have a
+// tolerance band there too faint to stand out: a stretch of that space differing from the
+// body by at least this much (CIE76), and this many times more than the rest of the space
+// does, is taken for it.
+constexpr double UnseenBandSpace = 0.25;
+constexpr float FaintBandDifference = 6;
+constexpr float FaintBandContrast = 3;
 // ... over at least this share of the body's length.
 constexpr double LeastBandShare = 0.02;
 // A stretch of the body's colour this short inside a band is glare or noise on the band.
@@ -70,6 +77,56 @@ cv::Vec3f BodyColourOf(const TProfile& profile) {
         body = MedianOf(std::move(near));
     }
     return body;
+}
+
+// The mean of the given values from begin to end.
+float MeanOf(const std::vector<float>& values, int begin, int end) {
+    float sum = 0;
+    for (int x = begin; x < end; ++x)
+        sum += values[static_cast<std::size_t>(x)];
+    return sum / static_cast<float>(std::max(1, end - begin));
+}
+
+// The faint tolerance band in the wide space past three bands, if one shows there: the
+// stretch of the bands' width that differs most from the body, one band's width from them.
+void AddFaintBand(const TProfile& profile, int from, int to, TBandRuns& runs) {
+    std::vector<TBandRun>& bands = runs.Bands;
+    const int n = static_cast<int>(profile.size());
+    if (bands.size() != 3)
+        return;
+    const int width = (bands[0].End - bands[0].Start + bands[1].End - bands[1].Start +
+                       bands[2].End - bands[2].Start) /
+                      3;
+    const bool before = bands.front().Start - from > to - bands.back().End;
+    if (std::max(bands.front().Start, n - bands.back().End) < UnseenBandSpace * n)
+        return;
+    const int begin = before ? from : bands.back().End + width;
+    const int end = before ? bands.front().Start - width : to;
+    if (end - begin < 2 * width)
+        return;
+    std::vector<float> differences;
+    for (const cv::Vec3f& c : profile)
+        differences.push_back(static_cast<float>(cv::norm(c - runs.Body)));
+    int best = begin;
+    for (int x = begin; x + width <= end; ++x)
+        if (MeanOf(differences, x, x + width) > MeanOf(differences, best, best + width))
+            best = x;
+    std::vector<float> rest;
+    for (int x = begin; x < end; ++x)
+        if (x < best - width / 2 || x >= best + width + width / 2)
+            rest.push_back(differences[static_cast<std::size_t>(x)]);
+    if (rest.empty())
+        return;
+    std::ranges::nth_element(rest, rest.begin() + static_cast<std::ptrdiff_t>(rest.size() / 2));
+    const float difference = MeanOf(differences, best, best + width);
+    if (difference < FaintBandDifference ||
+        difference < FaintBandContrast * (rest[rest.size() / 2] + 1))
+        return;
+    const int margin = width / 4;
+    const TBandRun faint{
+        best, best + width,
+        MedianOf({profile.begin() + best + margin, profile.begin() + best + width - margin})};
+    bands.insert(before ? bands.begin() : bands.end(), faint);
 }
 
 } // namespace
@@ -132,5 +189,6 @@ TBandRuns BandRunsOf(const TProfile& profile) {
         }
         x = end;
     }
+    AddFaintBand(profile, from, to, runs);
     return runs;
 }
