@@ -33,6 +33,9 @@ constexpr double Spread = 4;
 // does, and its hue and chroma tell it from the paints. Its lightness is weighed this much
 // less.
 constexpr double GoldKL = 4;
+// Silver is a metal too: it takes on the colour of the light and of what it mirrors, the
+// body around it, so its chroma is weighed this much less.
+constexpr double SilverKC = 1.5;
 // Any colour keeps a little likelihood, so that no band alone rules a colour out for good.
 constexpr double Floor = 1e-4;
 // The saturations a photo's paints are looked for at: from a pale camera's to a vivid one's.
@@ -47,15 +50,15 @@ std::array<cv::Vec3f, ColorCount> PaintLabs() {
     return labs;
 }
 
-// CIE94 with the lightness weighed 1 / kL (2 for paints), from the reference colour r to
-// the sample s.
-double Cie94(const cv::Vec3f& r, const cv::Vec3f& s, double kL) {
+// CIE94 with the lightness weighed 1 / kL (2 for paints) and the chroma 1 / kC, from the reference
+// colour r to the sample s.
+double Cie94(const cv::Vec3f& r, const cv::Vec3f& s, double kL, double kC) {
     const double dL = r[0] - s[0];
     const double c1 = std::hypot(r[1], r[2]), c2 = std::hypot(s[1], s[2]);
     const double dC = c1 - c2;
     const double da = r[1] - s[1], db = r[2] - s[2];
     const double dH2 = std::max(0.0, da * da + db * db - dC * dC);
-    const double sC = 1 + 0.045 * c1, sH = 1 + 0.015 * c1;
+    const double sC = kC * (1 + 0.045 * c1), sH = 1 + 0.015 * c1;
     return std::sqrt(std::pow(dL / kL, 2) + std::pow(dC / sC, 2) + dH2 / (sH * sH));
 }
 
@@ -68,7 +71,8 @@ std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturat
     for (std::size_t i = 0; i < labs.size(); ++i) {
         const cv::Vec3f paint(labs[i][0], labs[i][1] * s, labs[i][2] * s);
         const double kL = i == static_cast<std::size_t>(Index(TColorIndex::Gold)) ? GoldKL : 2;
-        const double d = Cie94(paint, lab, kL) / Spread;
+        const double kC = i == static_cast<std::size_t>(Index(TColorIndex::Silver)) ? SilverKC : 1;
+        const double d = Cie94(paint, lab, kL, kC) / Spread;
         matches[i] = std::exp(-0.5 * d * d) + Floor;
     }
     return matches;
