@@ -27,6 +27,12 @@ const TDecimal MostRareTolerance = MakeDecimal(5, -2);
 // Two bands whose colours differ by about this much (CIE76) or less look like one paint:
 // a reading that gives them different colours is that much less likely.
 constexpr double LookAlike = 4;
+// Two bands of one paint on one part, under one light, differ by about this much or less:
+// the light falls a little unevenly along the body. A reading that gives bands further apart
+// one colour is that much less likely.
+constexpr double SamePaint = 8;
+// Neither rules a reading out for good.
+constexpr double LeastLikeness = 0.05;
 // How sure the band spacing alone may make the reader of the reading direction.
 constexpr double MostFromSpacing = 0.98;
 // The space past the last band, as a share of the body, beyond which three bands likely
@@ -98,17 +104,23 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     return prior;
 }
 
-// How likely bands that look alike or apart are to have the colours of a reading.
+// How likely bands that look alike or apart are to have the colours of a reading: bands
+// of different colours that look alike, and bands of one paint that look apart, are less
+// likely.
 double Likeness(const std::vector<TBandSight>& bands, const std::vector<int>& colors) {
     double likeness = 1;
     for (std::size_t i = 0; i < bands.size(); ++i)
         for (std::size_t j = i + 1; j < bands.size(); ++j) {
-            if (colors[i] == colors[j])
-                continue;
             const auto& a = bands[i].Lab;
             const auto& b = bands[j].Lab;
-            const double d = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) / LookAlike;
-            likeness *= std::max(0.05, 1 - std::exp(-0.5 * d * d));
+            const double apart = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+            if (colors[i] != colors[j]) {
+                const double d = apart / LookAlike;
+                likeness *= std::max(LeastLikeness, 1 - std::exp(-0.5 * d * d));
+            } else {
+                const double d = apart / SamePaint;
+                likeness *= std::max(LeastLikeness, std::exp(-0.5 * d * d));
+            }
         }
     return likeness;
 }
