@@ -4,6 +4,7 @@
 #include "bands/photo/paints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,10 @@ constexpr double MostGain = 1.35, GainStep = 0.05;
 // How far off white a light usually is (the spread of the logarithm of a gain): a light far
 // off is less likely than bands that match the paints a little less well.
 constexpr double UsualGain = 0.15;
+// How bright the light and the camera's exposure leave the picture, with nothing white in it
+// to tell: the exposures tried, and how far off usually.
+constexpr std::array<double, 7> Exposures{0.8, 0.87, 0.93, 1, 1.07, 1.15, 1.25};
+constexpr double UsualExposure = 0.15;
 
 std::vector<double> Gains() {
     std::vector<double> gains{1};
@@ -22,21 +27,25 @@ std::vector<double> Gains() {
     return gains;
 }
 
-std::vector<cv::Vec3f> Scaled(const std::vector<cv::Vec3f>& bgrs, double blue, double red) {
+std::vector<cv::Vec3f> Scaled(const std::vector<cv::Vec3f>& bgrs, double blue, double red,
+                              double exposure) {
     std::vector<cv::Vec3f> labs;
     labs.reserve(bgrs.size());
     for (const cv::Vec3f& bgr : bgrs) {
-        const cv::Vec3f scaled(std::min(1.0f, static_cast<float>(bgr[0] * blue)), bgr[1],
-                               std::min(1.0f, static_cast<float>(bgr[2] * red)));
+        const auto gained = [&](float channel, double gain) {
+            return std::min(1.0f, static_cast<float>(channel * gain * exposure));
+        };
+        const cv::Vec3f scaled(gained(bgr[0], blue), gained(bgr[1], 1), gained(bgr[2], red));
         labs.push_back(LabOfBgr(scaled));
     }
     return labs;
 }
 
 // How unlikely a light is that these gains undo, in the units of the paints' fit.
-double Unlikeliness(double blue, double red) {
+double Unlikeliness(double blue, double red, double exposure) {
     const double b = std::log(blue) / UsualGain, r = std::log(red) / UsualGain;
-    return 0.5 * (b * b + r * r);
+    const double e = std::log(exposure) / UsualExposure;
+    return 0.5 * (b * b + r * r + e * e);
 }
 
 } // namespace
@@ -47,13 +56,14 @@ std::vector<cv::Vec3f> Uncast(const std::vector<cv::Vec3f>& bands) {
     std::vector<cv::Vec3f> best = bands;
     double bestFit = BestSaturation(bands).Fit;
     for (const double blue : Gains())
-        for (const double red : Gains()) {
-            std::vector<cv::Vec3f> labs = Scaled(bgrs, blue, red);
-            const double fit = BestSaturation(labs).Fit - Unlikeliness(blue, red);
-            if (fit > bestFit + 1e-9) {
-                best = std::move(labs);
-                bestFit = fit;
+        for (const double red : Gains())
+            for (const double exposure : Exposures) {
+                std::vector<cv::Vec3f> labs = Scaled(bgrs, blue, red, exposure);
+                const double fit = BestSaturation(labs).Fit - Unlikeliness(blue, red, exposure);
+                if (fit > bestFit + 1e-9) {
+                    best = std::move(labs);
+                    bestFit = fit;
+                }
             }
-        }
     return best;
 }

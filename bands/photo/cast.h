@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// The bands' Lab colours (L 0..100) as under white light: their channels scaled by the
-// gains, within what a tinted lamp or a camera's white balance is off by, at which they
-// best match paints of the code, less how unlikely a light that far off white is.
+// The bands' Lab colours (L 0..100) as under white light of the usual brightness: their
+// channels scaled by the gains, within what a tinted lamp or a camera's white balance is off
+// by, and all by the exposure, within what a dim lamp or a camera's exposure is off by, at
+// which they best match paints of the code, less how unlikely a light that far off is.
 std::vector<cv::Vec3f> Uncast(const std::vector<cv::Vec3f>& bands);

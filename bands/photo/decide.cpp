@@ -32,7 +32,7 @@ constexpr double LookAlike = 4;
 // one colour is that much less likely.
 constexpr double SamePaint = 8;
 // Neither rules a reading out for good.
-constexpr double LeastLikeness = 0.05;
+constexpr double LeastLikeness = 0.02;
 // How sure the band spacing alone may make the reader of the reading direction.
 constexpr double MostFromSpacing = 0.98;
 // The space past the last band, as a share of the body, beyond which three bands likely
