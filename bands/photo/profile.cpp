@@ -107,20 +107,23 @@ void AddFaintBand(const TProfile& profile, int from, int to, TBandRuns& runs) {
     std::vector<float> differences;
     for (const cv::Vec3f& c : profile)
         differences.push_back(static_cast<float>(cv::norm(c - runs.Body)));
-    int best = begin;
-    for (int x = begin; x + width <= end; ++x)
+    // The band stands out from the body on both sides of it, as shade at an end does not.
+    const int flank = std::max(1, width / 2);
+    int best = begin + flank;
+    for (int x = best; x + width + flank <= end; ++x)
         if (MeanOf(differences, x, x + width) > MeanOf(differences, best, best + width))
             best = x;
+    if (best + width + flank > end)
+        return;
     std::vector<float> rest;
     for (int x = begin; x < end; ++x)
-        if (x < best - width / 2 || x >= best + width + width / 2)
+        if (x < best || x >= best + width)
             rest.push_back(differences[static_cast<std::size_t>(x)]);
-    if (rest.empty())
-        return;
     std::ranges::nth_element(rest, rest.begin() + static_cast<std::ptrdiff_t>(rest.size() / 2));
     const float difference = MeanOf(differences, best, best + width);
-    if (difference < FaintBandDifference ||
-        difference < FaintBandContrast * (rest[rest.size() / 2] + 1))
+    const float around = std::max({rest[rest.size() / 2], MeanOf(differences, best - flank, best),
+                                   MeanOf(differences, best + width, best + width + flank)});
+    if (difference < FaintBandDifference || difference < FaintBandContrast * (around + 1))
         return;
     const int margin = width / 4;
     const TBandRun faint{
