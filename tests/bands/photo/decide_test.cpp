@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
@@ -30,6 +32,12 @@ TPhotoSight Placed(TPhotoSight sight, const std::vector<double>& starts) {
     return sight;
 }
 
+// The band as seen in the Lab colour given.
+TBandSight Looking(TBandSight band, const std::array<double, 3>& lab) {
+    band.Lab = lab;
+    return band;
+}
+
 // Bands at the usual places: the code from near one end, the tolerance band set apart.
 TPhotoSight Seen(const std::vector<std::vector<int>>& bands) {
     TPhotoSight sight;
@@ -50,6 +58,25 @@ TEST(DecideCode, SettlesADoubtfulColourByTheCodeAroundIt) {
         {"blue or violet", Seen({{Red}, {Blue, Purple}, {Red}, {Gold}}), {Red, Purple, Red, Gold}},
         // Black is never a first digit: the band at the far end is.
         {"black first", Seen({{Black, Brown}, {Black}, {Red}, {Gold}}), {Brown, Black, Red, Gold}},
+        // 1K at 1 % or at 5 %; but a Brown tolerance band would look like the first band,
+        // and this one looks far from it.
+        {"brown or gold, unlike the brown band",
+         [] {
+             TPhotoSight s = Seen({{Brown}, {Black}, {Red}, {Brown, Gold}});
+             s.Bands[0] = Looking(s.Bands[0], {30, 20, 15});
+             s.Bands[3] = Looking(s.Bands[3], {50, 8, 35});
+             return s;
+         }(),
+         {Brown, Black, Red, Gold}},
+        // The same doubt, where the two look the same: the code is Brown at both ends.
+        {"brown or gold, like the brown band",
+         [] {
+             TPhotoSight s = Seen({{Brown}, {Black}, {Red}, {Brown, Gold}});
+             s.Bands[0] = Looking(s.Bands[0], {30, 20, 15});
+             s.Bands[3] = Looking(s.Bands[3], {30, 20, 15});
+             return s;
+         }(),
+         {Brown, Black, Red, Brown}},
         // Gold is no digit: the code reads from the other end.
         {"gold at the near end",
          Placed(Seen({{Gold}, {Red}, {Black}, {Brown}}), {0.1, 0.4, 0.55, 0.7}),
@@ -81,6 +108,15 @@ TEST(DecideCode, IsUnsureRatherThanWrong) {
         // a band between went unseen.
         {"a band unseen", Placed(Seen({{Brown}, {Green}, {Gold}}), {0.15, 0.45, 0.60}),
          "the bands are spaced as if one"},
+        // On a picture of the body alone the tolerance band must show: three bands and room
+        // for it past them are a part whose tolerance band was not seen.
+        {"no tolerance band on the body alone",
+         [] {
+             TPhotoSight s = Seen({{Brown}, {Black}, {Red}});
+             s.Cropped = true;
+             return s;
+         }(),
+         "three bands seen, with room past them"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +124,14 @@ TEST(DecideCode, IsUnsureRatherThanWrong) {
         EXPECT_FALSE(d.Sure);
         EXPECT_EQ(d.Why.rfind(c.why, 0), 0u) << d.Why;
     }
+}
+
+TEST(DecideCode, ThreeBandsAroundAWholePartAreReadWithTheirToleranceUnseen) {
+    const TPhotoDecision d = DecideCode(Seen({{Brown}, {Black}, {Red}}));
+    EXPECT_TRUE(d.Sure);
+    EXPECT_TRUE(d.ToleranceUnseen);
+    ASSERT_FALSE(d.Guesses.empty());
+    EXPECT_EQ(d.Guesses.front().Colors, (std::vector<int>{Brown, Black, Red}));
 }
 
 TEST(DecideCode, EvenSpacingLeavesTheDirectionToTheSeries) {
