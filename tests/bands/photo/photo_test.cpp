@@ -139,6 +139,29 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
              s.Bands = {Orange, Orange, Black, Brown, Brown};
          }),
          true, "3.3K Ohm   \xC2\xB1 1%\n"},
+        // A pale camera shows Gold on a beige body as the body in shade.
+        {"pale-gold-on-beige.png", with([](TScene& s) {
+             s.Bands = {Red, Purple, Red, Gold};
+             s.Paints = Paler(0.6);
+         }),
+         true, "2.7K Ohm   \xC2\xB1 5%\n"},
+        {"pale-gold-on-beige-cropped.png", with([](TScene& s) {
+             s.Bands = {Red, Purple, Red, Gold};
+             s.Paints = Paler(0.6);
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+         }),
+         true, "2.7K Ohm   \xC2\xB1 5%\n"},
+        // Nothing white shows how bright the light is either: only the bands' paints can.
+        {"dim-cropped.png", with([](TScene& s) {
+             s.Bands = {Brown, Black, Red, Silver};
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+             s.Light = {0.85, 0.85, 0.85};
+         }),
+         true, "1K Ohm   \xC2\xB1 10%\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +215,12 @@ TEST(Photo, RefusesWhatItCannotRead) {
     bandless.Bands.clear();
     TScene smeared = scene;
     smeared.Blur = 25;
+    // A tolerance band no camera could tell from the body, on a picture of the body alone.
+    TScene hidden = scene;
+    hidden.Paints[Gold] = hidden.Body;
+    hidden.Leads = false;
+    hidden.Angle = 0;
+    hidden.Size = {600, 200};
     const struct {
         const char* name;
         std::string path;
@@ -208,6 +237,8 @@ TEST(Photo, RefusesWhatItCannotRead) {
         {"a body without bands", Written(bandless, "bandless.png"), 3,
          "photo: unsure, found 0 bands"},
         {"too blurred", Written(smeared, "smeared.png"), 3, "photo: unsure, "},
+        {"the body alone, its tolerance band unseen", Written(hidden, "hidden.png"), 3,
+         "photo: unsure, three bands seen, with room past them"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
