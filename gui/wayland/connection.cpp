@@ -15,10 +15,6 @@ T* BindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface& int
     return static_cast<T*>(wl_registry_bind(registry, name, &interface, std::min(offered, wanted)));
 }
 
-// How long the compositor may take to answer at start-up: far more than any compositor
-// takes, even on a busy machine.
-constexpr auto kAnswerLimit = std::chrono::seconds(4);
-
 // The compositor as the environment names it.
 std::string CompositorName() {
     if (std::getenv("WAYLAND_SOCKET"))
@@ -109,7 +105,7 @@ void TWaylandConnection::Bind(wl_registry* registry, std::uint32_t name, const c
 
 // The first round trip brings the globals, the second the outputs' scales; both within
 // the limit.
-TWaylandConnection::TWaylandConnection() {
+TWaylandConnection::TWaylandConnection() : name_(CompositorName()) {
     error_ = CannotTry();
     if (!error_.empty())
         return;
@@ -125,8 +121,8 @@ TWaylandConnection::TWaylandConnection() {
     if (answer == TWaylandAnswer::Answered)
         answer = RoundTripBefore(display_, deadline);
     if (answer == TWaylandAnswer::Silent) {
-        error_ = CompositorName() + " did not answer within " +
-                 std::to_string(kAnswerLimit.count()) + " seconds";
+        error_ =
+            name_ + " did not answer within " + std::to_string(kAnswerLimit.count()) + " seconds";
         return;
     }
     if (answer == TWaylandAnswer::Lost) {

@@ -72,6 +72,13 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
     wl_surface_commit(surface_); // asks for the first configure
+    // Nothing shows without it: a compositor that never sends it ends the program.
+    firstConfigure_.emplace(loop_, TWaylandConnection::kAnswerLimit, [this] {
+        std::fprintf(stderr, "%s: %s did not configure the window within %lld seconds\n",
+                     ProgramName, connection_.Name().c_str(),
+                     static_cast<long long>(TWaylandConnection::kAnswerLimit.count()));
+        loop_.Quit(1);
+    });
 }
 
 TWaylandWindow::~TWaylandWindow() {
@@ -108,6 +115,7 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
         Layout();
     }
     shown_ = true;
+    firstConfigure_.reset();
     core_.SetActive(c.Activated);
 }
 

@@ -1,6 +1,8 @@
 // The program's life on Wayland: a compositor that dies takes the program with it, with
-// one line and status 1; the host is the one the variables choose.
+// one line and status 1, as does one that never answers at start-up; the host is the one
+// the variables choose.
 #include "tests/support/tempfolder.h"
+#include "tests/wayland/mutecompositor.h"
 #include "tests/wayland/realwaylandwindow.h"
 
 #include <filesystem>
@@ -80,6 +82,8 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
     const std::vector<std::string> session = sway_->ClientEnvironment();
     const TSilentCompositor silent;
     ASSERT_FALSE(silent.Path().empty());
+    const TMuteCompositor mute;
+    ASSERT_FALSE(mute.Path().empty());
     const std::string named = sway_->Socket().substr(sway_->Socket().rfind('/') + 1);
     const struct {
         const char* name;
@@ -99,6 +103,10 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
          "ohmerly: cannot open display :65000\n"},
         {"its compositor silent", With(session, "WAYLAND_DISPLAY", silent.Path()),
          "ohmerly: the Wayland compositor " + silent.Path() + " did not answer within 4 seconds\n"},
+        {"its compositor never configuring the window",
+         With(session, "WAYLAND_DISPLAY", mute.Path()),
+         "ohmerly: the Wayland compositor " + mute.Path() +
+             " did not configure the window within 4 seconds\n"},
         {"no runtime folder", With(With(session, "WAYLAND_DISPLAY", named), "XDG_RUNTIME_DIR", {}),
          "ohmerly: cannot connect to the Wayland compositor " + named +
              ": XDG_RUNTIME_DIR is not set\n"},
