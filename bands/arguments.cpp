@@ -26,6 +26,8 @@ struct TValueOption {
 const TValueOption ValueOptions[] = {
     {"--tolerance", &TOptions::Tolerance,
      [] { return "--tolerance needs a value: " + ToleranceTexts(); }},
+    {"--tempco", &TOptions::Tempco,
+     [] { return "--tempco needs a value in ppm/K: " + CoefficientTexts(); }},
     {"--smd", &TOptions::Smd,
      [] { return std::string("--smd needs a marking, such as 103, 1002, 4R7 or 01C"); }},
     {"--photo", &TOptions::Photo,

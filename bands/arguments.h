@@ -11,6 +11,7 @@ enum class TOutput { Text, Json };
 struct TOptions {
     TOutput Output = TOutput::Text;
     std::optional<std::string_view> Tolerance;
+    std::optional<std::string_view> Tempco;
     std::optional<std::string_view> Smd;
     std::optional<std::string_view> Photo;
     std::vector<std::string_view> Operands;

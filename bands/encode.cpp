@@ -44,8 +44,9 @@ TDecimal LeastCodedValue() {
     return MakeDecimal(1, fewestDigits - 1 + LowestMultiplierExponent());
 }
 
-std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, int toleranceColor) {
-    const int digitBands = DigitBands(layout);
+std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TCodeShape shape,
+                                        const TTailColors& tail) {
+    const int digitBands = DigitBands(shape.Layout);
     const int padding = digitBands - SignificantDigits(value);
     if (padding < 0)
         return TNoCode::TooManyDigits;
@@ -55,14 +56,17 @@ std::variant<TBandCode, TNoCode> Encode(const TDecimal& value, TLayout layout, i
     // The digits, widened to the digit bands.
     const std::string digits = std::to_string(value.Digits) + std::string(padding, '0');
     std::size_t next = 0;
-    TBandCode code{layout, {}};
-    for (int p : PositionsOf(layout)) {
-        const TBandRole role = *RoleOfPosition(p, layout);
-        if (IsDigitRole(role))
+    TBandCode code{shape.Layout, {}, shape.Tail};
+    for (const TCodeRole& codeRole : RolesOf(shape)) {
+        const auto* role = std::get_if<TBandRole>(&codeRole);
+        if (!role)
+            code.Colors.push_back(*tail.Coefficient);
+        else if (IsDigitRole(*role))
             code.Colors.push_back(DigitColor(digits[next++]));
+        else if (*role == TBandRole::Multiplier)
+            code.Colors.push_back(std::get<int>(multiplier));
         else
-            code.Colors.push_back(role == TBandRole::Multiplier ? std::get<int>(multiplier)
-                                                                : toleranceColor);
+            code.Colors.push_back(*tail.Tolerance);
     }
     return code;
 }
@@ -74,16 +78,21 @@ std::optional<int> ToleranceColorOf(const TDecimal& percent) {
     return std::nullopt;
 }
 
+std::optional<int> CoefficientColorOf(const TDecimal& ppm) {
+    for (int color = 0; color < CodeColorCount; ++color)
+        if (const auto own = MeaningOf(color).CoefficientPpm;
+            own && MakeDecimal(static_cast<std::uint64_t>(*own), 0) == ppm)
+            return color;
+    return std::nullopt;
+}
+
 namespace {
 
-TLayoutEncoding EncodeLayout(const TDecimal& value, TLayout layout, int toleranceColor) {
-    const TDecimal tolerance = *MeaningOf(toleranceColor).TolerancePercent;
-    TLayoutEncoding e{layout,
-                      toleranceColor,
-                      Encode(value, layout, toleranceColor),
-                      tolerance,
-                      SeriesFitOf(value, tolerance),
-                      std::nullopt};
+TShapeEncoding EncodeShape(const TDecimal& value, TCodeShape shape, const TTailColors& tail) {
+    const TDecimal tolerance =
+        tail.Tolerance ? *MeaningOf(*tail.Tolerance).TolerancePercent : NoToleranceBandPercent;
+    TShapeEncoding e{shape, Encode(value, shape, tail), tolerance, SeriesFitOf(value, tolerance),
+                     std::nullopt};
     if (!e.Fit.InCalled && std::holds_alternative<TBandCode>(e.Code))
         e.Nearest = NearestInSeries(e.Fit.Called, value);
     return e;
@@ -95,10 +104,21 @@ int DefaultToleranceColor(TLayout layout) {
     return Index(*PristineBands(layout).back());
 }
 
-TEncoding EncodeValue(const TDecimal& value, std::optional<int> toleranceColor) {
-    return {value, SeriesContaining(value),
-            EncodeLayout(value, TLayout::FourBand,
-                         toleranceColor.value_or(DefaultToleranceColor(TLayout::FourBand))),
-            EncodeLayout(value, TLayout::FiveBand,
-                         toleranceColor.value_or(DefaultToleranceColor(TLayout::FiveBand)))};
+TEncoding EncodeValue(const TDecimal& value, const TCodeRequest& request) {
+    TEncoding encoding{value, SeriesContaining(value), {}};
+    const auto toleranceColor = [&](TLayout layout) {
+        return request.TolerancePercent ? ToleranceColorOf(*request.TolerancePercent)
+                                        : DefaultToleranceColor(layout);
+    };
+    if (request.TolerancePercent == NoToleranceBandPercent)
+        encoding.Codes.push_back(EncodeShape(value, {TLayout::FourBand, TTail::NoTolerance}, {}));
+    else if (request.CoefficientColor)
+        encoding.Codes.push_back(
+            EncodeShape(value, {TLayout::FiveBand, TTail::ToleranceAndCoefficient},
+                        {toleranceColor(TLayout::FiveBand), request.CoefficientColor}));
+    else
+        for (TLayout layout : {TLayout::FourBand, TLayout::FiveBand})
+            encoding.Codes.push_back(
+                EncodeShape(value, {layout, TTail::Tolerance}, {toleranceColor(layout), {}}));
+    return encoding;
 }

@@ -5,6 +5,7 @@
 #include "bands/texts.h"
 #include "model/cp1252.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -45,12 +46,19 @@ std::string JsonStrings(const std::vector<std::string>& items) {
 }
 
 // An object from "key", value pairs whose values are JSON already.
-std::string JsonObject(const std::vector<std::pair<std::string_view, std::string>>& members) {
+std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members) {
     std::vector<std::string> items;
     items.reserve(members.size());
     for (const auto& [key, value] : members)
         items.push_back(JsonString(key) + ":" + value);
     return Enclosed('{', Joined(items, ","), '}');
+}
+
+// "four-band" as a key: "four_band".
+std::string JsonKey(std::string_view name) {
+    std::string key(name);
+    std::ranges::replace(key, '-', '_');
+    return key;
 }
 
 std::string JsonBool(bool b) {
@@ -65,7 +73,7 @@ std::vector<std::string> AlsoStandard(const std::vector<TSeries>& called) {
 std::string JsonReading(const TReading& r) {
     const TSeriesFit fit = SeriesFitOf(r.Value, r.Tolerance);
     const TRange range = ToleranceRange(r);
-    std::vector<std::pair<std::string_view, std::string>> members{
+    std::vector<std::pair<std::string, std::string>> members{
         {"valid", "true"},
         {"bands", JsonStrings(ColorNames(r.Code.Colors))},
         {"result", JsonString(ResultText(r.Value, r.Tolerance))},
@@ -78,6 +86,8 @@ std::string JsonReading(const TReading& r) {
         {"tolerance_series", JsonString(SeriesName(fit.Called.front()))},
         {"tolerance_series_also", JsonStrings(AlsoStandard(fit.Called))},
         {"in_tolerance_series", JsonBool(fit.InCalled)},
+        {"everyday_tolerance", JsonBool(Holds(TUsualFact::EverydayTolerance, r))},
+        {"everyday_value", JsonBool(Holds(TUsualFact::EverydayValue, r))},
     };
     if (r.CoefficientPpm)
         members.emplace_back("temperature_coefficient_ppm_per_k",
@@ -99,14 +109,22 @@ std::string JsonRefusal(const TBandCode& code, const TRefusal& refusal) {
     });
 }
 
+std::string JsonFactKeys(const std::vector<TUsualFact>& facts) {
+    std::vector<std::string> keys;
+    keys.reserve(facts.size());
+    for (TUsualFact f : facts)
+        keys.emplace_back(UsualFactKey(f));
+    return JsonStrings(keys);
+}
+
 std::string JsonSide(const std::variant<TReading, TRefusal>& side, const TBandCode& code) {
     if (const auto* r = std::get_if<TReading>(&side))
         return JsonReading(*r);
     return JsonRefusal(code, std::get<TRefusal>(side));
 }
 
-std::string JsonLayout(const TLayoutEncoding& e) {
-    std::vector<std::pair<std::string_view, std::string>> members;
+std::string JsonShape(const TShapeEncoding& e) {
+    std::vector<std::pair<std::string, std::string>> members;
     std::vector<std::string> notes;
     if (const auto* why = std::get_if<TNoCode>(&e.Code)) {
         members = {{"code", "false"}, {"why", JsonString(NoCodeText(*why))}};
@@ -115,7 +133,10 @@ std::string JsonLayout(const TLayoutEncoding& e) {
         members = {{"code", "true"},
                    {"bands", JsonStrings(ColorNames(reading.Code.Colors))},
                    {"result", JsonString(ResultText(reading.Value, reading.Tolerance))}};
-        notes = CodeNotes(reading);
+        if (reading.CoefficientPpm)
+            members.emplace_back("temperature_coefficient_ppm_per_k",
+                                 std::to_string(*reading.CoefficientPpm));
+        notes = WrittenCodeNotes(reading);
     }
     members.insert(members.end(),
                    {{"tolerance_percent", PlainText(e.Tolerance)},
@@ -146,7 +167,10 @@ std::string DecodeJson(const TDirectionCheck& check) {
                {"both_valid", JsonBool(both)},
                {"same_both_ways", JsonBool(Reversed(asGiven) == asGiven)},
                {"likelier", check.Likelier ? JsonString(DirectionName(*check.Likelier)) : "null"},
-               {"likelier_because", check.Likelier ? JsonString(LikelierBecauseKey()) : "null"},
+               {"likelier_because",
+                check.Likelier ? JsonString(UsualFactKey(check.Because.front())) : "null"},
+               {"likelier_reasons", JsonFactKeys(check.Because)},
+               {"likelier_despite", JsonFactKeys(check.Despite)},
            }) +
            "\n";
 }
@@ -189,17 +213,19 @@ std::string JsonMarking(const TMarking& marking) {
 } // namespace
 
 std::string ValueJson(const TValueFacts& facts) {
-    std::vector<std::pair<std::string_view, std::string>> members{
+    std::vector<std::pair<std::string, std::string>> members{
         {"value", JsonObject({{"ohms", PlainText(facts.Value)},
                               {"text", JsonString(OhmText(facts.Value))}})},
         {"read_with_milli", JsonBool(facts.Letter == TScaleLetter::Milli)},
     };
     if (facts.Codes) {
         members.insert(members.end(),
-                       {{"series", JsonStrings(SeriesNames(facts.Codes->Containing))},
-                        {"below_least_band_code", JsonBool(facts.Value < LeastCodedValue())},
-                        {"four_band", JsonLayout(facts.Codes->Four)},
-                        {"five_band", JsonLayout(facts.Codes->Five)}});
+                       {
+                           {"series", JsonStrings(SeriesNames(facts.Codes->Containing))},
+                           {"below_least_band_code", JsonBool(facts.Value < LeastCodedValue())},
+                       });
+        for (const TShapeEncoding& e : facts.Codes->Codes)
+            members.emplace_back(JsonKey(CodeName(e.Shape)), JsonShape(e));
     } else {
         members.emplace_back(
             "zero_ohm_link",

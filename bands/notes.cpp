@@ -1,5 +1,6 @@
 #include "bands/notes.h"
 
+#include "bands/direction.h"
 #include "bands/encode.h"
 #include "bands/texts.h"
 
@@ -47,5 +48,19 @@ std::vector<std::string> CodeNotes(const TReading& reading) {
     if (const auto older = OlderChartToleranceColor(tolerance, *color))
         notes.push_back(std::string(OlderCharts) + "mark " + PercentText(tolerance) + " with " +
                         std::string(CodeColorName(*older)));
+    return notes;
+}
+
+std::vector<std::string> WrittenCodeNotes(const TReading& reading) {
+    std::vector<std::string> notes = CodeNotes(reading);
+    const TDirectionCheck check = CheckDirection(reading.Code);
+    if (check.Likelier == TDirection::Reversed) {
+        const TReading& other = std::get<TReading>(check.Reversed);
+        notes.push_back("read from the other end these bands are " + OhmText(other.Value) + " " +
+                        PercentText(other.Tolerance) + ", the likelier reading; on the part, " +
+                        (reading.Code.Tail == TTail::NoTolerance
+                             ? "the first band is nearer its end"
+                             : "the tolerance band stands apart"));
+    }
     return notes;
 }

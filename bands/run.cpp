@@ -64,16 +64,34 @@ std::optional<TMarking> AsMarking(const std::vector<std::string_view>& operands)
     return TMarking{std::string(operands.front()), std::move(readings)};
 }
 
-std::variant<std::optional<int>, std::string> ToleranceColor(const TOptions& o) {
+// The tolerance asked for: a tolerance band's, or that of none.
+std::variant<std::optional<TDecimal>, std::string> ToleranceAsked(const TOptions& o) {
     if (!o.Tolerance)
         return std::nullopt;
     std::string_view text = *o.Tolerance;
     if (text.ends_with('%'))
         text.remove_suffix(1);
     const auto percent = ReadDecimal(text);
-    if (const auto color = percent ? ToleranceColorOf(*percent) : std::nullopt)
-        return color;
+    if (percent && (ToleranceColorOf(*percent) || *percent == NoToleranceBandPercent))
+        return percent;
     return "no tolerance band is " + Quoted(*o.Tolerance) + "; the bands are " + ToleranceTexts();
+}
+
+// The temperature coefficient band asked for, whose coefficient is a whole ppm/K.
+std::variant<std::optional<int>, std::string> CoefficientAsked(const TOptions& o) {
+    if (!o.Tempco)
+        return std::nullopt;
+    std::string_view text = *o.Tempco;
+    for (std::string_view unit : {"ppm/K", "ppm"})
+        if (text.ends_with(unit)) {
+            text.remove_suffix(unit.size());
+            break;
+        }
+    const auto ppm = ReadDecimal(text);
+    if (const auto color = ppm ? CoefficientColorOf(*ppm) : std::nullopt)
+        return color;
+    return "no temperature coefficient band is " + Quoted(*o.Tempco) + "; the bands are " +
+           CoefficientTexts() + " (ppm/K)";
 }
 
 TRunResult Encoded(const TOptions& o) {
@@ -86,15 +104,25 @@ TRunResult Encoded(const TOptions& o) {
                         marking->Text + " reads it as " + MarkingValuesText(marking->Readings));
         return Fail(value.Error);
     }
-    const auto tolerance = ToleranceColor(o);
+    const auto tolerance = ToleranceAsked(o);
     if (const auto* message = std::get_if<std::string>(&tolerance))
         return Fail(*message);
+    const auto coefficient = CoefficientAsked(o);
+    if (const auto* message = std::get_if<std::string>(&coefficient))
+        return Fail(*message);
+    const TCodeRequest request{std::get<std::optional<TDecimal>>(tolerance),
+                               std::get<std::optional<int>>(coefficient)};
+    if (request.CoefficientColor && request.TolerancePercent == NoToleranceBandPercent)
+        return Fail("--tempco gives six bands, and --tolerance " +
+                    PlainText(NoToleranceBandPercent) +
+                    " three; a six-band code has a tolerance band");
     TValueFacts facts{value.Value, value.Letter, std::nullopt, MarkingsOf(value.Value),
                       std::move(marking)};
     if (value.Value.Digits != 0)
-        facts.Codes = EncodeValue(value.Value, std::get<std::optional<int>>(tolerance));
-    else if (o.Tolerance)
-        return Fail("--tolerance is for the codes of a value; a zero-ohm link has none");
+        facts.Codes = EncodeValue(value.Value, request);
+    else if (o.Tolerance || o.Tempco)
+        return Fail(std::string(o.Tolerance ? "--tolerance" : "--tempco") +
+                    " is for the codes of a value; a zero-ohm link has none");
     return {0, o.Output == TOutput::Json ? ValueJson(facts) : ValueText(facts), ""};
 }
 
@@ -114,6 +142,8 @@ std::vector<std::string_view> ColourWords(const std::vector<std::string_view>& o
 TRunResult Decoded(const TOptions& o) {
     if (o.Tolerance)
         return Fail("--tolerance is for a value; colours carry their own tolerance band");
+    if (o.Tempco)
+        return Fail("--tempco is for a value; colours carry their own temperature coefficient");
     const std::vector<std::string_view> words = ColourWords(o.Operands);
     const auto shape = std::ranges::find(CodeShapes, words.size(), BandCount);
     if (words.size() != 1 && shape == CodeShapes.end())
@@ -145,8 +175,9 @@ TRunResult MarkingRead(const TOptions& o) {
     if (!o.Operands.empty())
         return Fail("--smd reads a marking alone; " + Quoted(o.Operands.front()) +
                     " is one argument too many");
-    if (o.Tolerance)
-        return Fail("--tolerance is for a value; a marking carries its own");
+    if (o.Tolerance || o.Tempco)
+        return Fail(std::string(o.Tolerance ? "--tolerance" : "--tempco") +
+                    " is for a value; a marking carries its own");
     std::vector<TMarkingReading> readings = ReadMarking(*o.Smd);
     if (readings.empty())
         return Fail(Quoted(*o.Smd) + " is no SMD marking; " + std::string(MarkingForms));
@@ -155,7 +186,7 @@ TRunResult MarkingRead(const TOptions& o) {
 }
 
 TRunResult PhotoArgumentsRead(const TOptions& o) {
-    if (!o.Operands.empty() || o.Smd || o.Tolerance)
+    if (!o.Operands.empty() || o.Smd || o.Tolerance || o.Tempco)
         return Fail("--photo reads a photo alone; leave out the colours, values and other options");
     return PhotoRead(*o.Photo, o.Output == TOutput::Json);
 }

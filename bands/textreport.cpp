@@ -44,8 +44,8 @@ std::string ResultOf(const TReading& r) {
     return ResultText(r.Value, r.Tolerance);
 }
 
-void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
-    lines.Prefix(std::string(LayoutName(e.Layout)));
+void AddShapeLines(TLines& lines, const TShapeEncoding& e) {
+    lines.Prefix(std::string(CodeName(e.Shape)));
     if (const auto* why = std::get_if<TNoCode>(&e.Code)) {
         lines.Add("", "none, " + NoCodeText(*why));
         lines.Prefix("");
@@ -58,7 +58,9 @@ void AddLayoutLines(TLines& lines, const TLayoutEncoding& e) {
     if (e.Nearest)
         lines.Add(" nearest",
                   OhmText(e.Nearest->Below) + " below, " + OhmText(e.Nearest->Above) + " above");
-    for (const std::string& note : CodeNotes(reading))
+    if (reading.CoefficientPpm)
+        lines.Add(" temperature coefficient", CoefficientText(*reading.CoefficientPpm));
+    for (const std::string& note : WrittenCodeNotes(reading))
         lines.Add(" note", note);
     lines.Prefix("");
 }
@@ -93,7 +95,7 @@ std::string DecodeText(const TDirectionCheck& check) {
     lines.Prefix("");
     lines.Add("warning", "the bands read as a valid code from both ends");
     lines.Add("likelier", check.Likelier ? std::string(DirectionName(*check.Likelier)) + ": " +
-                                               std::string(LikelierBecauseText())
+                                               LikelierBecauseText(check)
                                          : UndecidedText(given->Code.Tail));
     return lines.Utf8();
 }
@@ -124,8 +126,8 @@ std::string ValueText(const TValueFacts& facts) {
         lines.Add("series", SeriesText(facts.Codes->Containing));
         if (facts.Value < LeastCodedValue())
             lines.Add("band codes", "none below " + OhmText(LeastCodedValue()));
-        AddLayoutLines(lines, facts.Codes->Four);
-        AddLayoutLines(lines, facts.Codes->Five);
+        for (const TShapeEncoding& e : facts.Codes->Codes)
+            AddShapeLines(lines, e);
     } else {
         lines.Add("zero-ohm link", std::string(CodeColorName(ZeroOhmColor)));
     }

@@ -1,5 +1,6 @@
 #include "bands/texts.h"
 
+#include "bands/everyday.h"
 #include "model/formatresistance.h"
 #include "model/signs.h"
 
@@ -98,12 +99,56 @@ std::string CalledText(const TSeriesFit& fit, const TDecimal& tolerance) {
            Joined(SeriesNames(lacking), " or ") + " does not";
 }
 
-std::string_view LikelierBecauseText() {
-    return "only its value is in the series its tolerance calls for";
+namespace {
+
+// What a reading holds when it holds the fact, said after "its".
+std::string UsualFactText(TUsualFact fact) {
+    switch (fact) {
+    case TUsualFact::InSeries:
+        return "value is in the series its tolerance calls for";
+    case TUsualFact::InAnySeries:
+        return "value is in any standard series";
+    case TUsualFact::EverydayTolerance:
+        return "tolerance is an everyday one (" + PercentText(TightestEverydayTolerance) +
+               " or wider)";
+    case TUsualFact::EverydayValue:
+        return "value is an everyday one (below " + OhmText(LeastRareValue) + ")";
+    }
+    return "";
 }
 
-std::string_view LikelierBecauseKey() {
-    return "tolerance series";
+// "only its value is ... and only its tolerance is ...", with `whose` for "its". A value in
+// the series its tolerance calls for is in a series at all: that goes without saying.
+std::string OnlyText(std::string_view whose, const std::vector<TUsualFact>& facts) {
+    const bool inCalled = std::ranges::find(facts, TUsualFact::InSeries) != facts.end();
+    std::vector<std::string> items;
+    for (TUsualFact f : facts)
+        if (!(inCalled && f == TUsualFact::InAnySeries))
+            items.push_back("only " + std::string(whose) + " " + UsualFactText(f));
+    return Joined(items, " and ");
+}
+
+} // namespace
+
+std::string LikelierBecauseText(const TDirectionCheck& check) {
+    std::string text = OnlyText("its", check.Because);
+    if (!check.Despite.empty())
+        text += ", though " + OnlyText("the other's", check.Despite);
+    return text;
+}
+
+std::string_view UsualFactKey(TUsualFact fact) {
+    switch (fact) {
+    case TUsualFact::InSeries:
+        return "tolerance series";
+    case TUsualFact::InAnySeries:
+        return "any series";
+    case TUsualFact::EverydayTolerance:
+        return "everyday tolerance";
+    case TUsualFact::EverydayValue:
+        return "everyday value";
+    }
+    return "";
 }
 
 std::string UndecidedText(TTail tail) {

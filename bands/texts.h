@@ -47,9 +47,13 @@ std::string ShortRefusalText(const TRefusal& refusal);
 // "too many significant digits", "too small", "too large"
 std::string NoCodeText(TNoCode why);
 
-// Why one reading is the likelier: a sentence for text, a key for JSON.
-std::string_view LikelierBecauseText();
-std::string_view LikelierBecauseKey();
+// Why one reading is the likelier, from the usual facts only it holds and those only the
+// other holds: "only its value is in the series its tolerance calls for".
+std::string LikelierBecauseText(const TDirectionCheck& check);
+
+// A usual fact as a JSON key: "tolerance series", "any series", "everyday tolerance",
+// "everyday value".
+std::string_view UsualFactKey(TUsualFact fact);
 
 // When the colours do not decide: how to tell the ends of a code apart on the part.
 std::string UndecidedText(TTail tail);

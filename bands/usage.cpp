@@ -20,6 +20,19 @@ std::string ToleranceTexts() {
     texts.reserve(percents.size());
     for (const TDecimal& p : percents)
         texts.push_back(PlainText(p));
+    return Joined(texts, " ") + ", or " + PlainText(NoToleranceBandPercent) + " for none";
+}
+
+std::string CoefficientTexts() {
+    std::vector<int> ppms;
+    for (int c = 0; c < CodeColorCount; ++c)
+        if (const auto ppm = MeaningOf(c).CoefficientPpm)
+            ppms.push_back(*ppm);
+    std::ranges::sort(ppms, std::greater{});
+    std::vector<std::string> texts;
+    texts.reserve(ppms.size());
+    for (int ppm : ppms)
+        texts.push_back(std::to_string(ppm));
     return Joined(texts, " ");
 }
 
@@ -80,7 +93,7 @@ struct TParagraph {
 };
 constexpr TParagraph Paragraphs[] = {
     {"Usage: ohmerly-bands ", 0, "[--json] COLOUR..."},
-    {"       ohmerly-bands ", 0, "[--json] [--tolerance P] VALUE"},
+    {"       ohmerly-bands ", 0, "[--json] [--tolerance P] [--tempco C] VALUE"},
     {"       ohmerly-bands ", 0, "[--json] --smd MARKING"},
     {"       ohmerly-bands ", 0, "[--json] --photo FILE"},
     {"", 0,
@@ -102,8 +115,11 @@ constexpr TParagraph Paragraphs[] = {
      "decimal point), 01C (EIA-96, code and multiplier letter), 0 to 0000 (a zero-ohm link)"},
     {"  --photo FILE", UsageIndent, "reads the bands from a photo of the resistor (JPEG or PNG)"},
     {"  --tolerance P", UsageIndent,
-     "the tolerance band of the codes for VALUE, in percent: {tolerances} (default {four} for "
-     "four bands, {five} for five)"},
+     "the tolerance of the codes for VALUE, in percent: {tolerances} (three bands); by default "
+     "{four} for four bands and {five} for five"},
+    {"  --tempco C", UsageIndent,
+     "gives the six-band code of VALUE instead, with this temperature coefficient in ppm/K: "
+     "{coefficientlist}"},
     {"  --json", UsageIndent, "the same facts as one JSON object"},
     {"  --", UsageIndent, "ends the options"},
     {"  --help", UsageIndent, "this help"},
@@ -133,6 +149,7 @@ std::string UsageText() {
         {"{untoleranced}", PlainText(NoToleranceBandPercent)},
         {"{coefficients}", Coefficients()},
         {"{tolerances}", ToleranceTexts()},
+        {"{coefficientlist}", CoefficientTexts()},
         {"{four}", toleranceOf(TLayout::FourBand)},
         {"{five}", toleranceOf(TLayout::FiveBand)},
     };

@@ -5,8 +5,9 @@
 // status 0 and a report on standard output alone, with status 2 and one line on standard
 // error alone, or, for a photo the reader is unsure of, with status 3 and that said on
 // standard output alone. A text read as a value reads back the same from its plain digits,
-// and each code and marking the encoder gives reads back as that value. A text read as a
-// marking reads one or two ways, and each reading written in its form reads back as itself.
+// each code the encoder gives, in every shape, reads back as that value and its tolerance,
+// and each marking as that value. A text read as a marking reads one or two ways, and each
+// reading written in its form reads back as itself.
 #include "bands/encode.h"
 #include "bands/run.h"
 #include "bands/smd.h"
@@ -86,14 +87,17 @@ void CheckValue(std::string_view text) {
             Fail("a value's marking reads back as the value", text);
     if (read.Value.Digits == 0)
         return;
-    const TEncoding e = EncodeValue(read.Value, std::nullopt);
-    for (const TLayoutEncoding* layout : {&e.Four, &e.Five})
-        if (const auto* code = std::get_if<TBandCode>(&layout->Code)) {
-            const auto reading = ReadCode(*code);
-            if (!std::holds_alternative<TReading>(reading) ||
-                std::get<TReading>(reading).Value != read.Value)
-                Fail("an encoded code reads back as its value", text);
-        }
+    // The default codes, three bands and six.
+    for (const TCodeRequest& request : {TCodeRequest{}, TCodeRequest{NoToleranceBandPercent, {}},
+                                        TCodeRequest{{}, CoefficientColorOf(MakeDecimal(50, 0))}})
+        for (const TShapeEncoding& shape : EncodeValue(read.Value, request).Codes)
+            if (const auto* code = std::get_if<TBandCode>(&shape.Code)) {
+                const auto reading = ReadCode(*code);
+                if (!std::holds_alternative<TReading>(reading) ||
+                    std::get<TReading>(reading).Value != read.Value ||
+                    std::get<TReading>(reading).Tolerance != shape.Tolerance)
+                    Fail("an encoded code reads back as its value and tolerance", text);
+            }
 }
 
 } // namespace

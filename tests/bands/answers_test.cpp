@@ -21,7 +21,8 @@ TEST(Answers, EverydayQuestions) {
          {"100M Ohm   \u00B1 5%\n", "reversed: no code, Gold is no first digit\n"}},
         {"brown black violet",
          {"100M Ohm   \u00B1 20%\n", "reversed: 700 Ohm   \u00B1 20%\n",
-          "likelier: as given: only its value is in the series its tolerance calls for\n"}},
+          "likelier: as given: only its value is in the series its tolerance calls for, though "
+          "only the other's value is an everyday one (below 100M Ohm)\n"}},
         {"brown black grey gold", {"1G Ohm   \u00B1 5%\n"}},
         {"white white white white brown",
          {"999G Ohm   \u00B1 1%\n", "range: 989.01G Ohm \u2026 1.00899T Ohm\n"}},
@@ -35,10 +36,10 @@ TEST(Answers, EverydayQuestions) {
         {"0.01", {"four-band: Brown Black Pink Gold\n", "five-band: none, too small\n"}},
         {"0.47", {"five-band: Yellow Purple Black Pink Brown\n"}},
         // A common 4.7K 1 % part reads from the other end as 1.1G at 0.02 %, and says so
-        // rather than that Purple is no multiplier.
+        // rather than that Purple is no multiplier; the common part is the likelier.
         {"yellow violet black brown brown",
          {"4.7K Ohm   \u00B1 1%\n", "reversed: 1.1G Ohm   \u00B1 0.02%\n",
-          "warning: the bands read as a valid code from both ends\n"},
+          "warning: the bands read as a valid code from both ends\n", "likelier: as given: "},
          {"is no multiplier"}},
         // Orange, Yellow and Grey tolerances; Grey and 0.05 % as older charts have them.
         {"brown black black orange",

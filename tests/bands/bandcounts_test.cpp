@@ -56,7 +56,7 @@ TEST(BandCounts, SixBandsAddTheirTemperatureCoefficient) {
                      "its end\n");
     const std::string json = RunLine("--json Red Red Black Black Brown Brown").Out;
     EXPECT_EQ(json.rfind(R"({"layout":"six-band",)", 0), 0u) << json;
-    EXPECT_NE(json.find(R"("in_tolerance_series":true,"temperature_coefficient_ppm_per_k":100,)"
+    EXPECT_NE(json.find(R"("everyday_value":true,"temperature_coefficient_ppm_per_k":100,)"
                         R"("notes":[]})"),
               std::string::npos)
         << json;

@@ -7,6 +7,8 @@
 #include "model/formatresistance.h"
 #include "model/resistor.h"
 
+#include "tests/bands/runline.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -199,29 +201,108 @@ TEST(EveryCode, SixBandsReadAsTheTableSays) {
     }
 }
 
-// Encoding a code's value with its tolerance gives back its bands, which read back as the
-// value; on the command line too for every four-band code.
-TEST(EveryCode, FourAndFiveBandValuesEncodeBackToTheirBands) {
-    for (int figures : {2, 3})
-        ForEachCode(figures, true, false, [&](const TCode& code) {
-            std::vector<int> colors;
-            for (const TColour* c : code.bands)
-                colors.push_back(ColorIndexOfName(c->name).value());
+// The colours of a code's bands, in reading order.
+std::vector<int> ColorsOf(const TCode& code) {
+    std::vector<int> colors;
+    for (const TColour* c : code.bands)
+        colors.push_back(ColorIndexOfName(c->name).value());
+    return colors;
+}
+
+// "four-band: Brown Black Red Gold"
+std::string CodeLine(const char* shape, const TCode& code) {
+    std::string line = std::string(shape) + ":";
+    for (const TColour* c : code.bands)
+        line += std::string(" ") + c->name;
+    return line + "\n";
+}
+
+// Encoding a code's value with its tolerance and coefficient gives back its bands, in every
+// shape; on the command line too, with the options that ask for the shape.
+TEST(EveryCode, ValuesEncodeBackToTheirBandsInEveryShape) {
+    const struct {
+        TCodeShape shape;
+        int figures;
+        bool toleranceBand, coefficient;
+    } shapes[] = {
+        {{TLayout::FourBand, TTail::NoTolerance}, 2, false, false},
+        {{TLayout::FourBand, TTail::Tolerance}, 2, true, false},
+        {{TLayout::FiveBand, TTail::Tolerance}, 3, true, false},
+    };
+    for (const auto& s : shapes)
+        ForEachCode(s.figures, s.toleranceBand, s.coefficient, [&](const TCode& code) {
+            const std::vector<int> colors = ColorsOf(code);
             const TDecimal value = MakeDecimal(code.digits, code.exponent);
-            const auto encoded =
-                Encode(value, figures == 2 ? TLayout::FourBand : TLayout::FiveBand, colors.back());
+            const TTailColors tail{s.toleranceBand ? std::optional(colors.back()) : std::nullopt,
+                                   {}};
+            const auto encoded = Encode(value, s.shape, tail);
             ASSERT_TRUE(std::holds_alternative<TBandCode>(encoded)) << PlainText(value);
-            ASSERT_EQ(std::get<TBandCode>(encoded).Colors, colors) << PlainText(value);
+            ASSERT_EQ(std::get<TBandCode>(encoded),
+                      (TBandCode{s.shape.Layout, colors, s.shape.Tail}))
+                << PlainText(value);
         });
-    ForEachCode(2, true, false, [&](const TCode& code) {
-        const std::string value = PlainText(MakeDecimal(code.digits, code.exponent));
-        const TRunResult r = RunBands({value, std::string("--tolerance=") + code.tolerance});
+    const auto value = [](const TCode& code) {
+        return PlainText(MakeDecimal(code.digits, code.exponent));
+    };
+    ForEachCode(2, false, false, [&](const TCode& code) {
+        const TRunResult r = RunBands({value(code), "--tolerance=20"});
         ASSERT_EQ(r.Status, 0) << r.Err;
-        std::string line = "four-band:";
-        for (const TColour* c : code.bands)
-            line += std::string(" ") + c->name;
-        ASSERT_NE(r.Out.find(line + "\n"), std::string::npos) << value << "\n" << r.Out;
+        ASSERT_NE(r.Out.find(CodeLine("three-band", code)), std::string::npos) << r.Out;
     });
+    ForEachCode(2, true, false, [&](const TCode& code) {
+        const TRunResult r = RunBands({value(code), std::string("--tolerance=") + code.tolerance});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        ASSERT_NE(r.Out.find(CodeLine("four-band", code)), std::string::npos) << r.Out;
+    });
+    // Six bands: each five-band code with one of the coefficient colours in turn.
+    std::size_t next = 0;
+    ForEachCode(3, true, false, [&](TCode code) {
+        const TColour* k = kCoefficients[next++ % kCoefficients.size()];
+        code.bands.push_back(k);
+        const std::vector<int> colors = ColorsOf(code);
+        const TCodeShape six{TLayout::FiveBand, TTail::ToleranceAndCoefficient};
+        const auto encoded =
+            Encode(MakeDecimal(code.digits, code.exponent), six, {colors[4], colors[5]});
+        ASSERT_TRUE(std::holds_alternative<TBandCode>(encoded)) << value(code);
+        ASSERT_EQ(std::get<TBandCode>(encoded).Colors, colors) << value(code);
+        if (next % 7 != 0)
+            return;
+        const TRunResult r = RunBands({value(code), std::string("--tolerance=") + code.tolerance,
+                                       "--tempco", std::to_string(*k->ppm)});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        ASSERT_NE(r.Out.find(CodeLine("six-band", code)), std::string::npos) << r.Out;
+    });
+}
+
+// Every code written reads back as the value and tolerance it was written for; where the
+// reading names the other end as the likelier, the writing warns of it.
+TEST(EveryCode, CodesWrittenReadBackAsWritten) {
+    for (const char* options : {"", "--tolerance 20", "--tolerance 2", "--tolerance 0.05",
+                                "--tempco 50", "--tempco 1 --tolerance 10"})
+        ForEachCode(3, false, false, [&](const TCode& code) {
+            const std::string value = PlainText(MakeDecimal(code.digits, code.exponent));
+            const TRunResult written = RunLine(std::string(options) + " " + value);
+            ASSERT_EQ(written.Status, 0) << written.Err;
+            std::istringstream lines(written.Out);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t colon = line.find("-band: ");
+                if (colon == std::string::npos || line.find(": none,") != std::string::npos)
+                    continue;
+                const std::string shape = line.substr(0, colon + 5);
+                const std::string bands = line.substr(colon + 7);
+                const std::string result =
+                    written.Out.substr(written.Out.find(shape + " result: ") + shape.size() + 9);
+                const TRunResult read = RunLine(bands);
+                ASSERT_EQ(read.Status, 0) << bands;
+                ASSERT_EQ(FirstLine(read.Out), FirstLine(result)) << options << " " << value;
+                const bool warned =
+                    written.Out.find(shape + " note: read from the other end these bands are ") !=
+                    std::string::npos;
+                ASSERT_EQ(read.Out.find("likelier: reversed") != std::string::npos, warned)
+                    << options << " " << value << "\n"
+                    << read.Out;
+            }
+        });
 }
 
 // Three bands from the other end: the multiplier is the first digit and the first digit the

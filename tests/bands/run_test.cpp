@@ -38,22 +38,56 @@ TEST(CommandLine, TheOtherEndSaysInAFewWordsWhyItIsNoCode) {
 }
 
 TEST(CommandLine, WarnsWhenBothEndsReadAndSaysWhichIsLikelier) {
-    const TRunResult r = RunLine("Green Blue Black Black Brown");
+    const TRunResult r = RunLine("Red Red Black Black Brown");
     EXPECT_EQ(r.Status, 0);
-    EXPECT_EQ(r.Out, "560 Ohm   \u00B1 1%\n"
-                     "bands: Green Blue Black Black Brown\n"
-                     "range: 554.4 Ohm \u2026 565.6 Ohm\n"
-                     "series: E12 E24\n"
+    EXPECT_EQ(r.Out, "220 Ohm   \u00B1 1%\n"
+                     "bands: Red Red Black Black Brown\n"
+                     "range: 217.8 Ohm \u2026 222.2 Ohm\n"
+                     "series: E3 E6 E12 E24\n"
                      "tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
-                     "reversed: 100M Ohm   \u00B1 0.5%\n"
-                     "reversed bands: Brown Black Black Blue Green\n"
-                     "reversed range: 99.5M Ohm \u2026 100.5M Ohm\n"
+                     "reversed: 10K Ohm   \u00B1 2%\n"
+                     "reversed bands: Brown Black Black Red Red\n"
+                     "reversed range: 9.8K Ohm \u2026 10.2K Ohm\n"
                      "reversed series: E3 E6 E12 E24 E48 E96 E192\n"
-                     "reversed tolerance series: E192 (\u00B1 0.5%) holds it\n"
+                     "reversed tolerance series: E48 or E24 (\u00B1 2%) holds it\n"
                      "warning: the bands read as a valid code from both ends\n"
                      "likelier: neither, the colours do not decide; on the part, the "
                      "tolerance band stands apart from the others and the first band is nearer "
                      "its end\n");
+}
+
+// The likelier line names every usual fact that only the likelier reading holds, and those
+// only the other holds; the JSON gives them as keys, and each reading's own.
+TEST(CommandLine, NamesWhatMakesOneReadingTheLikelier) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"yellow violet black brown brown",
+         "likelier: as given: only its tolerance is an everyday one (\u00B1 0.1% or wider) and "
+         "only its value is an everyday one (below 100M Ohm)\n"},
+        {"green blue black black brown",
+         "likelier: as given: only its value is an everyday one (below 100M Ohm)\n"},
+        {"brown black black orange",
+         "likelier: reversed: only its tolerance is an everyday one (\u00B1 0.1% or wider)\n"},
+        {"brown black violet",
+         "likelier: as given: only its value is in the series its tolerance calls for, though "
+         "only the other's value is an everyday one (below 100M Ohm)\n"},
+        // 21K at 2 % is in E96 only, 230 Ohm in no series.
+        {"red brown orange red", "likelier: as given: only its value is in any standard series\n"},
+    };
+    for (auto [bands, line] : cases) {
+        const TRunResult r = RunLine(bands);
+        EXPECT_EQ(r.Status, 0) << bands;
+        EXPECT_NE(r.Out.find(line), std::string::npos) << bands << "\n" << r.Out;
+    }
+    const std::string json = RunLine("--json brown black violet").Out;
+    EXPECT_NE(json.find(R"("likelier":"as given","likelier_because":"tolerance series",)"
+                        R"("likelier_reasons":["tolerance series","any series"],)"
+                        R"("likelier_despite":["everyday value"]})"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("in_tolerance_series":true,"everyday_tolerance":true,)"
+                        R"("everyday_value":false,)"),
+              std::string::npos)
+        << json;
 }
 
 TEST(CommandLine, NamesTheLikelierReadingWhenOnlyItIsInItsSeries) {
@@ -70,7 +104,9 @@ TEST(CommandLine, NamesTheLikelierReadingWhenOnlyItIsInItsSeries) {
               std::string::npos)
         << r.Out;
     EXPECT_NE(RunLine("--json Red Orange Black Red Brown")
-                  .Out.find(R"("likelier":"reversed","likelier_because":"tolerance series"})"),
+                  .Out.find(R"("likelier":"reversed","likelier_because":"tolerance series",)"
+                            R"("likelier_reasons":["tolerance series","any series"],)"
+                            R"("likelier_despite":[]})"),
               std::string::npos);
 }
 
@@ -158,6 +194,54 @@ TEST(CommandLine, ToleranceOptionPicksTheBandOfBothLayouts) {
     }
 }
 
+// --tolerance 20 writes the three-band code alone, --tempco the six-band code alone, at
+// the five-band code's tolerance unless --tolerance says otherwise.
+TEST(CommandLine, ThreeAndSixBandCodesAreWrittenWhenAskedFor) {
+    EXPECT_EQ(RunLine("--tolerance 20 4k7").Out,
+              "value: 4.7K Ohm\n"
+              "series: E3 E6 E12 E24 E192\n"
+              "three-band: Yellow Purple Red\n"
+              "three-band result: 4.7K Ohm   \u00B1 20%\n"
+              "three-band tolerance series: E6 (\u00B1 20%) holds it\n"
+              "smd: 472, 4701\n");
+    EXPECT_EQ(RunLine("4k7 --tempco 50").Out,
+              "value: 4.7K Ohm\n"
+              "series: E3 E6 E12 E24 E192\n"
+              "six-band: Yellow Purple Black Brown Brown Red\n"
+              "six-band result: 4.7K Ohm   \u00B1 1%\n"
+              "six-band tolerance series: E24 (\u00B1 1%) holds it; E96 does not\n"
+              "six-band temperature coefficient: 50 ppm/K\n"
+              "smd: 472, 4701\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"4k7 --tempco=15ppm/K --tolerance 0.1",
+         "six-band: Yellow Purple Black Brown Purple Orange\n"},
+        {"4k7 --tempco 1ppm", "six-band: Yellow Purple Black Brown Brown Grey\n"},
+        {"4.75k --tolerance 20", "three-band: none, too many significant digits\n"},
+        {"1.2k --tolerance 20%", "three-band nearest: 1K Ohm below, 1.5K Ohm above\n"},
+        {"--json --tolerance 20 4k7",
+         R"("three_band":{"code":true,"bands":["Yellow","Purple","Red"],)"},
+        {"--json --tempco 250 4k7",
+         R"("six_band":{"code":true,"bands":["Yellow","Purple","Black","Brown","Brown","Black"],)"},
+        {"--json --tempco 250 4k7", R"("temperature_coefficient_ppm_per_k":250,)"},
+    };
+    for (auto [line, says] : cases) {
+        const TRunResult r = RunLine(line);
+        EXPECT_EQ(r.Status, 0) << line << "\n" << r.Err;
+        EXPECT_NE(r.Out.find(says), std::string::npos) << line << "\n" << r.Out;
+        EXPECT_EQ(r.Out.find("four-band"), std::string::npos) << line;
+        EXPECT_EQ(r.Out.find("four_band"), std::string::npos) << line;
+    }
+}
+
+// A code written whose bands read likelier from the other end says so.
+TEST(CommandLine, WarnsOfAWrittenCodeThatReadsLikelierFromTheOtherEnd) {
+    EXPECT_NE(RunLine("100M").Out.find(
+                  "five-band note: read from the other end these bands are 160 Ohm \u00B1 1%, "
+                  "the likelier reading; on the part, the tolerance band stands apart\n"),
+              std::string::npos);
+    EXPECT_EQ(RunLine("4k7").Out.find("other end"), std::string::npos);
+}
+
 TEST(CommandLine, ValueMayBeGivenAsTwoWords) {
     EXPECT_NE(RunLine("2.2 Ohm").Out.find("four-band: Red Red Gold Gold\n"), std::string::npos);
 }
@@ -173,7 +257,8 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               "\u2026"
               R"( 1.01K Ohm"},"series":["E3","E6","E12","E24","E48","E96","E192"],)"
               R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true,"notes":[]},)"
+              R"("in_tolerance_series":true,"everyday_tolerance":true,"everyday_value":true,)"
+              R"("notes":[]},)"
               R"("reversed":{"valid":true,"bands":["Brown","Brown","Black","Black","Brown"],)"
               R"("result":"110 Ohm   )"
               "\u00B1"
@@ -182,9 +267,10 @@ TEST(CommandLine, JsonCarriesTheSameFactsAsOneObject) {
               "\u2026"
               R"( 111.1 Ohm"},"series":["E24","E48","E96","E192"],)"
               R"("tolerance_series":"E96","tolerance_series_also":["E24"],)"
-              R"("in_tolerance_series":true,"notes":[]},)"
+              R"("in_tolerance_series":true,"everyday_tolerance":true,"everyday_value":true,)"
+              R"("notes":[]},)"
               R"("both_valid":true,"same_both_ways":false,"likelier":null,)"
-              R"("likelier_because":null})"
+              R"("likelier_because":null,"likelier_reasons":[],"likelier_despite":[]})"
               "\n");
     EXPECT_EQ(RunLine("--json 0R47").Out,
               R"({"value":{"ohms":0.47,"text":"0.47 Ohm"},"read_with_milli":false,)"
@@ -283,7 +369,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
          {"IEC 60062:2016",
           "Black Brown Red Orange Yellow Green Blue Purple Grey White "
           "Gold Silver Pink, in any case, also Violet, Gray;",
-          "in percent: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01 (default 5 for four bands, 1 for five)",
+          "in percent: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01, or 20 for none (three bands); by "
+          "default 5 for four bands and 1 for five",
+          "in ppm/K: 250 100 50 25 20 15 10 5 1",
           "ppm/K: Black 250, Brown 100, Red 50, Orange 15, Yellow 25, Green 20, Blue 10, "
           "Purple 5, Grey 1.",
           "4L7, 1M, 4.7meg, 2m2, 1T", "--smd MARKING  reads a marking"})
@@ -306,10 +394,10 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         {"xyz red black gold", "ohmerly-bands: unknown colour \"xyz\"; try --help\n"},
         {"--color red red red gold", "ohmerly-bands: unknown option \"--color\"; try --help\n"},
         {"-j 4k7", "ohmerly-bands: unknown option \"-j\"; try --help\n"},
-        {"4k7 --tolerance",
-         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"4k7 --tolerance", "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 "
+                            "0.02 0.01, or 20 for none\n"},
         {"4k7 --tolerance 3", "ohmerly-bands: no tolerance band is \"3\"; the bands are 10 5 2 1 "
-                              "0.5 0.25 0.1 0.05 0.02 0.01\n"},
+                              "0.5 0.25 0.1 0.05 0.02 0.01, or 20 for none\n"},
         {"--tolerance 5 red red red gold",
          "ohmerly-bands: --tolerance is for a value; colours carry their own tolerance band\n"},
         {"4.7.1k", "ohmerly-bands: \"4.7.1k\" is not a resistance value; write it as 4700, "
@@ -335,10 +423,28 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
          "Orange, Yellow, Green, Blue, Purple, Grey, White; read from the other end it is no "
          "code either\n"},
         {"red", "ohmerly-bands: one band alone is a zero-ohm link, which is Black, not Red\n"},
-        {"--tolerance 20 4k7", "ohmerly-bands: no tolerance band is \"20\"; the bands are 10 5 2 1 "
-                               "0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"--tolerance 2O 4k7", "ohmerly-bands: no tolerance band is \"2O\"; the bands are 10 5 2 1 "
+                               "0.5 0.25 0.1 0.05 0.02 0.01, or 20 for none\n"},
+        // Only a value has codes to write with a temperature coefficient, and only the
+        // table's; three bands have none.
+        {"4k7 --tempco", "ohmerly-bands: --tempco needs a value in ppm/K: 250 100 50 25 20 15 "
+                         "10 5 1\n"},
+        {"4k7 --tempco 30", "ohmerly-bands: no temperature coefficient band is \"30\"; the bands "
+                            "are 250 100 50 25 20 15 10 5 1 (ppm/K)\n"},
+        {"4k7 --tempco 0.5", "ohmerly-bands: no temperature coefficient band is \"0.5\"; the "
+                             "bands are 250 100 50 25 20 15 10 5 1 (ppm/K)\n"},
+        {"4k7 --tempco 50 --tolerance 20",
+         "ohmerly-bands: --tempco gives six bands, and --tolerance 20 three; a six-band code has "
+         "a tolerance band\n"},
+        {"--tempco 50 red red red gold",
+         "ohmerly-bands: --tempco is for a value; colours carry their own temperature "
+         "coefficient\n"},
+        {"0 --tempco 50",
+         "ohmerly-bands: --tempco is for the codes of a value; a zero-ohm link has none\n"},
+        {"--smd 103 --tempco 50",
+         "ohmerly-bands: --tempco is for a value; a marking carries its own\n"},
         {"--tolerance=5k 4k7", "ohmerly-bands: no tolerance band is \"5k\"; the bands are 10 5 2 1 "
-                               "0.5 0.25 0.1 0.05 0.02 0.01\n"},
+                               "0.5 0.25 0.1 0.05 0.02 0.01, or 20 for none\n"},
         {"0 --tolerance 5",
          "ohmerly-bands: --tolerance is for the codes of a value; a zero-ohm link has none\n"},
         {"01C", "ohmerly-bands: \"01C\" is an SMD marking, not a resistance value; --smd 01C "
@@ -355,12 +461,12 @@ TEST(CommandLine, AnyWrongArgumentGivesOneLineAndStatusTwo) {
         {"--smd 103 --tolerance 5",
          "ohmerly-bands: --tolerance is for a value; a marking carries its own\n"},
         // An option's value that looks like an option is one the user left out.
-        {"--tolerance --json 4k7",
-         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
-        {"4k7 --tolerance -j",
-         "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+        {"--tolerance --json 4k7", "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 "
+                                   "0.1 0.05 0.02 0.01, or 20 for none\n"},
+        {"4k7 --tolerance -j", "ohmerly-bands: --tolerance needs a value: 10 5 2 1 0.5 0.25 0.1 "
+                               "0.05 0.02 0.01, or 20 for none\n"},
         {"4k7 --tolerance -5", "ohmerly-bands: no tolerance band is \"-5\"; the bands are 10 5 "
-                               "2 1 0.5 0.25 0.1 0.05 0.02 0.01\n"},
+                               "2 1 0.5 0.25 0.1 0.05 0.02 0.01, or 20 for none\n"},
         {"--smd --json", "ohmerly-bands: --smd needs a marking, such as 103, 1002, 4R7 or 01C\n"},
         // After "--" every argument is an operand.
         {"-- --5", "ohmerly-bands: unknown colour \"--5\"; try --help\n"},
