@@ -50,11 +50,11 @@ std::optional<cv::Vec3f> GlareOf(const cv::Mat3f& strip) {
 
 } // namespace
 
-void Balance(TBody& body) {
+bool Balance(TBody& body) {
     const bool ground = body.Ground && IsWhiteGround(*body.Ground);
     const std::optional<cv::Vec3f> glare = ground ? std::nullopt : GlareOf(body.Strip);
     if (!ground && !glare)
-        return; // nothing in the picture says what colour the light is
+        return false; // nothing in the picture says what colour the light is
     const cv::Vec3f reference = ground ? body.Ground->Bgr : *glare;
     // A grey ground and glare say what colour the light is, not how bright the body is:
     // the one keeps its brightness, the other its brightest channel.
@@ -69,4 +69,5 @@ void Balance(TBody& body) {
         for (int c = 0; c < 3; ++c)
             p[c] = std::min(1.0f, p[c] * gain[c]);
     });
+    return true;
 }

@@ -6,4 +6,5 @@
 // one (paper, a white or grey mat), comes out neutral and light; on any other ground, and
 // in a picture cropped to the body, so that the glare on the body's lacquer, which
 // reflects the light itself, does; without either it leaves the colours as they are.
-void Balance(TBody& body);
+// Whether it found either.
+bool Balance(TBody& body);

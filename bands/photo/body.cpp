@@ -19,6 +19,8 @@ constexpr int StripLength = 480;
 // A pixel differs from the ground by at least this much (BGR, 0..1), or by several times
 // what the ground itself varies.
 constexpr float LeastDifference = 0.08f;
+// More than this share of the picture's edges unlike the ground is more than leads cross.
+constexpr double MostCrossed = 0.1;
 
 float Median(std::vector<float> values) {
     auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -46,7 +48,11 @@ TGround GroundOf(const cv::Mat3f& bgr) {
     distances.reserve(edge.size());
     for (const cv::Vec3f& p : edge)
         distances.push_back(static_cast<float>(cv::norm(p - median)));
-    return {median, LabOfBgr(median), Median(std::move(distances))};
+    const float spread = Median(distances);
+    const float threshold = std::max(LeastDifference, 4 * spread);
+    const auto odd = std::ranges::count_if(distances, [&](float d) { return d > threshold; });
+    return {median, LabOfBgr(median), spread,
+            static_cast<double>(odd) / static_cast<double>(distances.size())};
 }
 
 // Where the picture differs from the ground.
@@ -165,8 +171,10 @@ std::variant<TBody, std::string> FindBody(const cv::Mat3b& picture) {
     const TGround ground = GroundOf(bgr);
     const cv::Mat1b foreground = ForegroundOf(bgr, ground);
     const double covered = cv::countNonZero(foreground) / static_cast<double>(foreground.total());
-    if (covered > 0.5) {
-        // Cropped to the body: its axis runs along the picture's longer side.
+    // A picture cropped to the body: the body covers most of it, or its bands run across
+    // the picture's edges, where around a whole part only the thin leads cross the ground.
+    if (covered > 0.5 || ground.Crossed > MostCrossed) {
+        // Its axis runs along the picture's longer side.
         const bool wide = picture.cols >= picture.rows;
         const TAxis axis{{static_cast<float>(small.cols) / 2, static_cast<float>(small.rows) / 2},
                          wide ? cv::Point2f(1, 0) : cv::Point2f(0, 1),

@@ -10,7 +10,8 @@
 // The ground's colour, in BGR (0..1) and in Lab (L 0..100), and how much it varies.
 struct TGround {
     cv::Vec3f Bgr, Lab;
-    float Spread; // the typical distance of a ground pixel from Bgr
+    float Spread;   // the typical distance of a ground pixel from Bgr
+    double Crossed; // the share of the picture's edges unlike the ground
 };
 
 // The body straightened: its axis runs along the rows, from one end of the body at column 0

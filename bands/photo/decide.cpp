@@ -12,9 +12,11 @@ namespace {
 
 // Colours less likely than this for a band, next to its likeliest, are not tried there.
 constexpr double Negligible = 1e-3;
-// How much likelier a value of its tolerance's series is than any other value: parts are
-// made in the series' values, and hardly ever in others.
+// How much likelier a value of its tolerance's series is than one only a finer series
+// holds: parts are made in the series' values, and hardly ever in others. A value no
+// series holds at all is made by no one, short of a special order.
 constexpr double OutOfSeries = 0.03;
+constexpr double InNoSeries = 0.1 * OutOfSeries;
 // How much likelier a part of everyday tolerance and value is than one of the rare ones:
 // tolerances below 0.1 % (Orange, Yellow, Grey) and values from 100M Ohm on (Grey and
 // White multipliers) are made for special uses only.
@@ -77,7 +79,8 @@ double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
 const TDecimal CommonTolerance = MakeDecimal(5, 0);
 
 // The prior of a code: none when it is no code, less when its value is outside its
-// tolerance's series, and less for a rare tolerance or value. Three bands with a wide space
+// tolerance's series and less still outside every series, and less for a rare tolerance or
+// value. Three bands with a wide space
 // past them are likely a part whose tolerance band is too faint to see: their value is
 // weighed in that part's series.
 double CodePrior(const TBandCode& code, bool toleranceUnseen) {
@@ -86,7 +89,8 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     if (!reading)
         return 0;
     const TDecimal& tolerance = toleranceUnseen ? CommonTolerance : reading->Tolerance;
-    double prior = SeriesFitOf(reading->Value, tolerance).InCalled ? 1 : OutOfSeries;
+    const TSeriesFit fit = SeriesFitOf(reading->Value, tolerance);
+    double prior = fit.InCalled ? 1 : fit.Containing.empty() ? InNoSeries : OutOfSeries;
     if (!(reading->Tolerance > MostRareTolerance))
         prior *= Rare;
     if (!(reading->Value < LeastRareValue))

@@ -2,6 +2,7 @@
 // libraries, only to read a photo.
 #include "bands/photo/balance.h"
 #include "bands/photo/body.h"
+#include "bands/photo/cast.h"
 #include "bands/photo/paints.h"
 #include "bands/photo/picture.h"
 #include "bands/photo/profile.h"
@@ -21,16 +22,24 @@ void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
         return;
     }
     TBody& body = std::get<TBody>(found);
-    Balance(body);
+    const bool balanced = Balance(body);
     const TProfile profile = ProfileOf(body.Strip);
     const TBandRuns runs = BandRunsOf(profile);
     const double length = static_cast<double>(profile.size());
-    sight = {};
+    std::vector<cv::Vec3f> colours;
     for (const TBandRun& run : runs.Bands)
-        sight.Bands.push_back({PaintLikelihoods(run.Lab),
-                               {run.Lab[0], run.Lab[1], run.Lab[2]},
-                               run.Start / length,
-                               run.End / length});
+        colours.push_back(run.Lab);
+    if (!balanced)
+        colours = Uncast(colours);
+    const double saturation = BestSaturation(colours).Saturation;
+    sight = {};
+    for (std::size_t i = 0; i < runs.Bands.size(); ++i) {
+        const cv::Vec3f& lab = colours[i];
+        sight.Bands.push_back({PaintLikelihoods(lab, saturation),
+                               {lab[0], lab[1], lab[2]},
+                               runs.Bands[i].Start / length,
+                               runs.Bands[i].End / length});
+    }
 }
 
 void Failed(const std::exception& e, TPhotoSight& sight) {

@@ -2,6 +2,7 @@
 
 #include "bands/photo/lab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,8 +29,14 @@ constexpr std::array<TRgb, ColorCount> PaintRgb{{
 // The typical colour difference (CIE94, lightness weighed half, as for textiles) between
 // a paint as seen and its entry above.
 constexpr double Spread = 4;
+// Gold is a metal: how light it shows follows the light's angle far more than a paint's
+// does, and its hue and chroma tell it from the paints. Its lightness is weighed this much
+// less.
+constexpr double GoldKL = 4;
 // Any colour keeps a little likelihood, so that no band alone rules a colour out for good.
 constexpr double Floor = 1e-4;
+// The saturations a photo's paints are looked for at: from a pale camera's to a vivid one's.
+constexpr double LeastSaturation = 0.5, MostSaturation = 1.2, SaturationStep = 0.05;
 
 std::array<cv::Vec3f, ColorCount> PaintLabs() {
     std::array<cv::Vec3f, ColorCount> labs{};
@@ -40,28 +47,63 @@ std::array<cv::Vec3f, ColorCount> PaintLabs() {
     return labs;
 }
 
-// CIE94 with kL = 2, from the reference colour r to the sample s.
-double Cie94(const cv::Vec3f& r, const cv::Vec3f& s) {
+// CIE94 with the lightness weighed 1 / kL (2 for paints), from the reference colour r to
+// the sample s.
+double Cie94(const cv::Vec3f& r, const cv::Vec3f& s, double kL) {
     const double dL = r[0] - s[0];
     const double c1 = std::hypot(r[1], r[2]), c2 = std::hypot(s[1], s[2]);
     const double dC = c1 - c2;
     const double da = r[1] - s[1], db = r[2] - s[2];
     const double dH2 = std::max(0.0, da * da + db * db - dC * dC);
     const double sC = 1 + 0.045 * c1, sH = 1 + 0.015 * c1;
-    return std::sqrt(std::pow(dL / 2, 2) + std::pow(dC / sC, 2) + dH2 / (sH * sH));
+    return std::sqrt(std::pow(dL / kL, 2) + std::pow(dC / sC, 2) + dH2 / (sH * sH));
+}
+
+// How well each paint, shown at the given saturation, matches a colour seen: not summing
+// to 1, so that how well the best of them matches tells one saturation from another.
+std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturation) {
+    static const std::array<cv::Vec3f, ColorCount> labs = PaintLabs();
+    std::array<double, ColorCount> matches{};
+    const auto s = static_cast<float>(saturation);
+    for (std::size_t i = 0; i < labs.size(); ++i) {
+        const cv::Vec3f paint(labs[i][0], labs[i][1] * s, labs[i][2] * s);
+        const double kL = i == static_cast<std::size_t>(Index(TColorIndex::Gold)) ? GoldKL : 2;
+        const double d = Cie94(paint, lab, kL) / Spread;
+        matches[i] = std::exp(-0.5 * d * d) + Floor;
+    }
+    return matches;
 }
 
 } // namespace
 
-std::array<double, ColorCount> PaintLikelihoods(const cv::Vec3f& lab) {
-    static const std::array<cv::Vec3f, ColorCount> labs = PaintLabs();
-    std::array<double, ColorCount> likelihood{};
-    double sum = 0;
-    for (std::size_t i = 0; i < labs.size(); ++i) {
-        const double d = Cie94(labs[i], lab) / Spread;
-        likelihood[i] = std::exp(-0.5 * d * d) + Floor;
-        sum += likelihood[i];
+TPaintFit BestSaturation(const std::vector<cv::Vec3f>& bands) {
+    // The fit at each share, nearest the paints' own saturation first, so that a share that
+    // fits no better than one nearer 1 is never taken.
+    std::vector<double> shares{1};
+    for (int step = 1; 1 - step * SaturationStep >= LeastSaturation - 1e-9 ||
+                       1 + step * SaturationStep <= MostSaturation + 1e-9;
+         ++step)
+        for (const double share : {1 - step * SaturationStep, 1 + step * SaturationStep})
+            if (share >= LeastSaturation - 1e-9 && share <= MostSaturation + 1e-9)
+                shares.push_back(share);
+    TPaintFit best{1, -1e300};
+    for (const double share : shares) {
+        double fit = 0;
+        for (const cv::Vec3f& band : bands) {
+            const std::array<double, ColorCount> matches = PaintMatches(band, share);
+            fit += std::log(*std::ranges::max_element(matches));
+        }
+        if (fit > best.Fit + 1e-9)
+            best = {share, fit};
     }
+    return best;
+}
+
+std::array<double, ColorCount> PaintLikelihoods(const cv::Vec3f& lab, double saturation) {
+    std::array<double, ColorCount> likelihood = PaintMatches(lab, saturation);
+    double sum = 0;
+    for (const double l : likelihood)
+        sum += l;
     for (double& l : likelihood)
         l /= sum;
     return likelihood;

@@ -99,4 +99,13 @@ TEST(DecideCode, EvenSpacingLeavesTheDirectionToTheSeries) {
     EXPECT_EQ(d.Guesses.front().Colors, (std::vector<int>{Red, Red, Brown}));
 }
 
+TEST(DecideCode, AValueNoSeriesHoldsIsLikelyLessThanOneAFinerSeriesHolds) {
+    // Neither 1.4K nor 1.9K is in E24, as 5 % calls for; E96 holds 1.4K and no series 1.9K.
+    const TPhotoDecision d = DecideCode(Seen({{Brown}, {Yellow, White}, {Red}, {Gold}}));
+    ASSERT_GE(d.Guesses.size(), 2u);
+    EXPECT_EQ(d.Guesses[0].Colors, (std::vector<int>{Brown, Yellow, Red, Gold}));
+    EXPECT_EQ(d.Guesses[1].Colors, (std::vector<int>{Brown, White, Red, Gold}));
+    EXPECT_GT(d.Guesses[0].Confidence, 5 * d.Guesses[1].Confidence);
+}
+
 } // namespace

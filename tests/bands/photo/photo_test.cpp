@@ -40,6 +40,17 @@ std::string Written(const TScene& scene, const std::string& name) {
     return path;
 }
 
+// The test's paints as a camera that shows every colour paler by the share given sees them.
+TPaints Paler(double share) {
+    TPaints paints = TestPaints;
+    for (cv::Vec3b& paint : paints) {
+        const double grey = (paint[0] + paint[1] + paint[2]) / 3.0;
+        for (int c = 0; c < 3; ++c)
+            paint[c] = cv::saturate_cast<unsigned char>(grey + share * (paint[c] - grey));
+    }
+    return paints;
+}
+
 TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
     TScene plain;
     plain.Bands = {Brown, Black, Red, Gold};
@@ -101,6 +112,29 @@ TEST(Photo, ReadsRenderedPartsRightOrSaysItIsUnsure) {
              s.Bands = {Yellow, Purple, Orange, Gold};
          }),
          true, "47K Ohm   \xC2\xB1 5%\n"},
+        // A camera this pale shows Red near Brown and Purple near Grey: only the paleness
+        // of all the bands together tells them.
+        {"pale-camera.png", with([](TScene& s) {
+             s.Bands = {Red, Purple, Red, Brown};
+             s.Paints = Paler(0.5);
+         }),
+         true, "2.7K Ohm   \xC2\xB1 1%\n"},
+        // Nothing white shows the light's colour: only the bands' paints can.
+        {"tinted-cropped.png", with([](TScene& s) {
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+             s.Light = {0.77, 0.94, 0.76};
+         }),
+         true, "1K Ohm   \xC2\xB1 5%\n"},
+        // Five bands across a cropped body leave little of it between them.
+        {"five-bands-cropped.png", with([](TScene& s) {
+             s.Bands = {Orange, Orange, Black, Brown, Brown};
+             s.Leads = false;
+             s.Angle = 0;
+             s.Size = {600, 200};
+         }),
+         true, "3.3K Ohm   \xC2\xB1 1%\n"},
         {"five-bands.png", with([](TScene& s) {
              s.Bands = {Orange, Orange, Black, Brown, Brown};
          }),

@@ -10,11 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace {
-
-// Band paints as a camera might see them (BGR), each a little off a plain idea of the
-// colour.
-constexpr std::array<std::array<unsigned char, 3>, ColorCount> Paints{{
+const TPaints TestPaints{{
     {30, 32, 38},    // Black
     {45, 65, 120},   // Brown
     {45, 45, 190},   // Red
@@ -29,9 +25,7 @@ constexpr std::array<std::array<unsigned char, 3>, ColorCount> Paints{{
     {175, 178, 180}, // Silver
 }};
 
-cv::Scalar Bgr(const std::array<unsigned char, 3>& c) {
-    return {static_cast<double>(c[0]), static_cast<double>(c[1]), static_cast<double>(c[2])};
-}
+namespace {
 
 // Where the bands sit along the body (shares of its length): the code near one end and the
 // last, the tolerance band, set apart at the other.
@@ -76,9 +70,10 @@ cv::Mat3b RenderScene(const TScene& scene) {
     const double band = length * 0.065;
     for (std::size_t i = 0; i < scene.Bands.size(); ++i) {
         const double x = left + length * places[i];
-        cv::rectangle(
-            flat, p(x - band / 2, centre.y - width / 2), p(x + band / 2, centre.y + width / 2),
-            Bgr(Paints[static_cast<std::size_t>(scene.Bands[i])]), cv::FILLED, cv::LINE_AA, shift);
+        cv::rectangle(flat, p(x - band / 2, centre.y - width / 2),
+                      p(x + band / 2, centre.y + width / 2),
+                      cv::Scalar(scene.Paints[static_cast<std::size_t>(scene.Bands[i])]),
+                      cv::FILLED, cv::LINE_AA, shift);
     }
     // The cylinder's shading: darker towards its edges, and glare along its top.
     cv::Mat1f shade(scene.Size, 1.0f);
