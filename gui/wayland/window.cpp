@@ -49,11 +49,7 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     : connection_(connection), form_(form), core_(core), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
       caption_(Utf8FromCp1252(form.Caption)), scale_(connection.Outputs().Scale({})) {
-    loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
-        if (wl_display_dispatch(connection_.Display()) < 0)
-            Lost();
-        DeliverMotion();
-    });
+    loop_.Watch(wl_display_get_fd(connection.Display()), [this] { Read(); });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     form_.DesktopScale = scale_; // the compositor counts in logical pixels
@@ -160,6 +156,20 @@ void TWaylandWindow::SetMinimumSize() {
 
 void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
+}
+
+// The descriptor is readable: what came is read and handled at once. (wl_display_dispatch
+// would wait on the descriptor again first, which costs every input one more poll.) Events
+// already queued, which keep prepare_read from succeeding, are handled first; the requests
+// that handlers make are sent before the loop waits.
+void TWaylandWindow::Read() {
+    wl_display* d = connection_.Display();
+    while (wl_display_prepare_read(d) != 0)
+        if (wl_display_dispatch_pending(d) < 0)
+            return Lost();
+    if (wl_display_read_events(d) < 0 || wl_display_dispatch_pending(d) < 0)
+        return Lost();
+    DeliverMotion();
 }
 
 void TWaylandWindow::HandlePending() {

@@ -69,6 +69,7 @@ class TWaylandWindow final : public THostWindow {
     const std::vector<std::string>& DropTypes() const;
 
   private:
+    void Read();
     void DeliverMotion();
     void Configure(const TWaylandConfigure& c);
     void ScaleChanged();
