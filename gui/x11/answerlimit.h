@@ -1,14 +1,13 @@
 #pragma once
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <csignal>
 #include <string>
-#include <thread>
 
 // A limit on the X server's answers while the program connects: Xlib waits for them with
 // none, so a server that accepts the connection and never answers would hold the program
-// for ever. A thread of its own waits for the object to go; if it has not gone within
-// kLimit, it writes `line` (a full line) to standard error and ends the process with status 1.
+// for ever. While the object lives an alarm is set; if it rings within kLimit, `line` (a
+// full line) goes to standard error and the process ends with status 1. Only one may live
+// at a time, and nothing else in the program uses SIGALRM.
 class TX11AnswerLimit {
   public:
     explicit TX11AnswerLimit(std::string line);
@@ -20,8 +19,6 @@ class TX11AnswerLimit {
     static constexpr std::chrono::seconds kLimit{4};
 
   private:
-    std::mutex mutex_;
-    std::condition_variable answered_;
-    bool done_ = false;
-    std::thread thread_;
+    std::string line_;
+    struct sigaction previous_ {};
 };
