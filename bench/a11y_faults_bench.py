@@ -1,6 +1,7 @@
 """The figures of the bus faults: the time a key takes from its press to the window's
 pixels under each fault (a client that sends 50,000 calls and reads no reply, 20 calls on
-60 KB paths, a stopped registry), the program's memory before, during and after the flood,
+60 KB paths, a stopped registry, 200,000 calls on the session bus that queued while the
+program was stopped), the program's memory before, during and after the floods,
 and its CPU once the flood is over; the cases of tests/a11y/faults_test.py, whose lines
 these are. Usage: tests/a11y/session.sh /usr/bin/python3 bench/a11y_faults_bench.py PROGRAM"""
 import os

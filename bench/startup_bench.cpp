@@ -455,7 +455,11 @@ BENCHMARK(BM_PeakAfterSettling)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The program's CPU time for one pointer move over a blank part of its window, which
 // changes no pixel: the cost of an event itself. Each move waits for the one before to be
-// handled, so that none is folded into the next.
+// handled, so that none is folded into the next. Most of it is the kernel's (waking up,
+// the system calls), which other load on the machine disturbs: the builds compared take
+// turns in an order that rotates from round to round, over enough rounds for the medians
+// to hold (bench/pointermove_cost.py counts instructions and system calls, which do not
+// vary).
 void BM_PointerMove(benchmark::State& state) {
     TBench bench;
     std::vector<TX11StartedProgram> programs = OpenPrograms();
@@ -465,9 +469,12 @@ void BM_PointerMove(benchmark::State& state) {
         if (!bench.Learn(p))
             return state.SkipWithError(("no window from " + p.path).c_str());
     constexpr int kMoves = 1000;
-    std::vector<std::vector<double>> us(programs.size());
+    const std::size_t n = programs.size();
+    std::vector<std::vector<double>> us(n);
+    std::size_t round = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < programs.size(); ++i) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (round + k) % n;
             const auto child = bench.Show(programs[i]);
             if (!child)
                 return state.SkipWithError("the program did not show its picture");
@@ -480,10 +487,11 @@ void BM_PointerMove(benchmark::State& state) {
             std::this_thread::sleep_for(100ms);
             us[i].push_back((CpuNanoseconds(child->Pid()) - before) / 1e3 / kMoves);
         }
+        ++round;
     }
     for (std::size_t i = 0; i < programs.size(); ++i)
         state.counters[programs[i].name + "_us_per_move"] = Median(us[i]);
 }
-BENCHMARK(BM_PointerMove)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerMove)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "model/cp1252.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -64,18 +62,13 @@ TBridge::TBridge(TBridgeSite& site, const std::string& address, std::function<vo
         return;
     const TMessage embed(call);
     if (sd_bus_message_append(call, "(so)", unique, kApplicationPath) < 0 ||
-        sd_bus_call_async(bus, &slot, call, OnEmbedded, this, 0) < 0 ||
-        (moreFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) < 0)
+        sd_bus_call_async(bus, &slot, call, OnEmbedded, this, 0) < 0)
         return;
     embedCall_.reset(slot);
-    fd_ = sd_bus_get_fd(bus);
-    site_.Watch(
-        fd_, [this] { Process(); }, TReady::Readable);
-    site_.Watch(
-        moreFd_, [this] { Process(); }, TReady::Readable);
-    site_.Watch(
-        keys_.Fd(), [this] { Process(); }, TReady::Readable);
-    WatchBus();
+    pump_.emplace(site_, bus, [this] { Process(); });
+    if (pump_->Started())
+        site_.Watch(
+            keys_.Fd(), [this] { Process(); }, TReady::Readable);
 }
 
 TBridge::~TBridge() {
@@ -83,14 +76,8 @@ TBridge::~TBridge() {
         site_.RemoveListener(*this);
         site_.SetKeyFilter(nullptr);
     }
-    if (fd_ >= 0) {
-        site_.Unwatch(fd_);
+    if (Connected())
         site_.Unwatch(keys_.Fd());
-    }
-    if (moreFd_ >= 0) {
-        site_.Unwatch(moreFd_);
-        close(moreFd_);
-    }
 }
 
 // The registry answers with its desktop, the application's parent. From now on the
@@ -116,45 +103,13 @@ int TBridge::OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
     return 0;
 }
 
-bool TBridge::Serve() {
-    sd_bus* bus = bus_.get();
-    eventfd_t more = 0;
-    eventfd_read(moreFd_, &more);
-    std::uint64_t queued = 0;
-    for (int n = 0; n < kMessagesPerWake; ++n) {
-        const int r = sd_bus_process(bus, nullptr);
-        if (r < 0)
-            return false;
-        if (r == 0)
-            return true;
-        // While the bus takes no more, one message a wake-up, which writes what it can.
-        if (sd_bus_get_n_queued_write(bus, &queued) >= 0 && queued > kMaxQueued)
-            return true;
-    }
-    eventfd_write(moreFd_, 1); // the loop comes back once it has seen to the rest
-    return true;
-}
-
-// Both connections, a bounded amount of each.
 void TBridge::Process() {
-    const int answers = keys_.Process(kMessagesPerWake);
-    if (answers < 0 || !Serve())
+    const int answers = keys_.Process(TBusPump::kMessagesPerWake);
+    if (answers < 0 || !pump_->Serve())
         return Lost();
-    if (answers == kMessagesPerWake)
-        eventfd_write(moreFd_, 1);
-    WatchBus();
-}
-
-// Readable while nothing waits to be written; else writable, so that what waits goes out
-// before more calls are read (while more than kMaxQueued wait, one a wake-up).
-void TBridge::WatchBus() {
-    std::uint64_t queued = 0;
-    const bool writing = sd_bus_get_n_queued_write(bus_.get(), &queued) >= 0 && queued > 0;
-    if (writing == writing_)
-        return;
-    writing_ = writing;
-    site_.Watch(
-        fd_, [this] { Process(); }, writing ? TReady::Writable : TReady::Readable);
+    if (answers == TBusPump::kMessagesPerWake)
+        pump_->More();
+    pump_->Watch();
 }
 
 void TBridge::Lost() {
@@ -163,10 +118,10 @@ void TBridge::Lost() {
 }
 
 bool TBridge::OfferKey(const TKeyPress& key) {
-    const short events = writing_ ? POLLOUT : POLLIN;
+    const short events = pump_->Writing() ? POLLOUT : POLLIN;
     // A hang-up meanwhile is heard by the loop.
-    const bool kept = keys_.Offer(key, fd_, events, [this] { return Serve(); });
-    WatchBus();
+    const bool kept = keys_.Offer(key, pump_->Fd(), events, [this] { return pump_->Serve(); });
+    pump_->Watch();
     return kept;
 }
 
@@ -190,7 +145,7 @@ void TBridge::FocusMoved(TNodeId from, TNodeId to) {
     tree_.Stale();
     Send(atspi::TStateChanged{from, "focused", false});
     Send(atspi::TStateChanged{to, "focused", true});
-    WatchBus();
+    pump_->Watch();
 }
 
 // Item i stays the same object while the list has more than i items (the form tells its
@@ -205,7 +160,7 @@ void TBridge::ChildrenChanged(TNodeId parent) {
     for (int i = before; i < after; ++i)
         Send(atspi::TChildrenChanged{parent, true, i, {parent.Control, i}});
     items_[parent.Control] = static_cast<std::size_t>(after);
-    WatchBus();
+    pump_->Watch();
 }
 
 // A label's text is its name: a reader hears the old text go and the new one come, with
@@ -221,14 +176,14 @@ void TBridge::NameChanged(TNodeId node, const std::string& before, const std::st
                                      Utf8FromCp1252(after)});
     }
     Send(atspi::TPropertyChanged{node, atspi::TPropertyChanged::Name, Utf8FromCp1252(after)});
-    WatchBus();
+    pump_->Watch();
 }
 
 void TBridge::DescriptionChanged(TNodeId node, const std::string&, const std::string& after) {
     tree_.Stale();
     Send(
         atspi::TPropertyChanged{node, atspi::TPropertyChanged::Description, Utf8FromCp1252(after)});
-    WatchBus();
+    pump_->Watch();
 }
 
 // The focus is told by FocusMoved; the window's activation also as a window event.
@@ -239,5 +194,5 @@ void TBridge::StatesChanged(TNodeId node, TStates before, TStates after) {
             Send(atspi::TStateChanged{node, s.Name, after.Has(s.State)});
     if (node.Control < 0 && before.Has(TState::Active) != after.Has(TState::Active))
         Send(atspi::TWindowActivated{node, after.Has(TState::Active)});
-    WatchBus();
+    pump_->Watch();
 }

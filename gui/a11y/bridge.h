@@ -6,6 +6,7 @@
 // it: each wake-up does a bounded amount of work, replies wait in a short queue for the
 // bus to take them, and while the bus takes none no more calls are read. The owner
 // destroys it to withdraw.
+#include "gui/a11y/buspump.h"
 #include "gui/a11y/events.h"
 #include "gui/a11y/keyoffers.h"
 #include "gui/a11y/sdbus.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class TBridge final : public TAccessibleListener {
@@ -24,7 +26,7 @@ class TBridge final : public TAccessibleListener {
     TBridge(const TBridge&) = delete;
     TBridge& operator=(const TBridge&) = delete;
 
-    bool Connected() const { return fd_ >= 0; }
+    bool Connected() const { return pump_ && pump_->Started(); }
 
     void FocusMoved(TNodeId from, TNodeId to) override;
     void ChildrenChanged(TNodeId parent) override;
@@ -33,18 +35,10 @@ class TBridge final : public TAccessibleListener {
                             const std::string& after) override;
     void StatesChanged(TNodeId node, TStates before, TStates after) override;
 
-    // How many messages one wake-up handles at most, and how many may wait to be written
-    // before no more calls are read.
-    static constexpr int kMessagesPerWake = 64;
-    static constexpr std::uint64_t kMaxQueued = 64;
-
   private:
     static int OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error* error);
-    // Handles what the bus brought, up to kMessagesPerWake messages; then watches the
-    // connection for what it waits for. False when the bus hung up.
-    bool Serve();
+    // What both connections brought, a bounded amount of each.
     void Process();
-    void WatchBus();
     bool OfferKey(const TKeyPress& key);
     TRole RoleOf(TNodeId node) const;
     void Send(const atspi::TEvent& event);
@@ -55,9 +49,7 @@ class TBridge final : public TAccessibleListener {
     TBus bus_;
     TKeyOffers keys_;
     TServedTree tree_;
-    int fd_ = -1;
-    int moreFd_ = -1;      // readable while messages wait that the last wake-up left
-    bool writing_ = false; // the connection is watched for room to write
+    std::optional<TBusPump> pump_; // once the bridge asked to be embedded
     TSlot embedCall_;
     bool listening_ = false;
     std::map<int, TRole> roles_;       // of the controls in the tree, which never change

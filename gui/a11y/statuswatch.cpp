@@ -35,34 +35,34 @@ TStatusWatch::TStatusWatch(TBridgeSite& site) : site_(site) {
     sd_bus_flush(bus);
 }
 
-// What arrived while the loading thread flushed the requests is read at once.
+// What arrived while the loading thread flushed the requests is read at once. The session
+// bus is served a bounded amount a wake-up, as the accessibility bus is: a client that
+// floods the program there must not hold up its window.
 void TStatusWatch::Serve() {
     if (!session_)
         return;
-    fd_ = sd_bus_get_fd(session_.get());
-    site_.Watch(
-        fd_, [this] { Process(); }, TReady::Readable);
+    pump_.emplace(site_, session_.get(), [this] { Process(); });
+    if (!pump_->Started())
+        return Ended();
     Process();
 }
 
 TStatusWatch::~TStatusWatch() {
     bridge_.reset();
-    if (fd_ >= 0)
-        site_.Unwatch(fd_);
 }
 
 void TStatusWatch::Process() {
     if (!session_)
         return;
-    int r = 0;
-    while ((r = sd_bus_process(session_.get(), nullptr)) > 0) {
-    }
-    if (r >= 0)
-        return;
-    // The session is over: nothing is left to watch.
+    if (!pump_->Serve())
+        return Ended();
+    pump_->Watch();
+}
+
+// The session is over: nothing is left to watch.
+void TStatusWatch::Ended() {
     bridge_.reset();
-    site_.Unwatch(fd_);
-    fd_ = -1;
+    pump_.reset();
     statusCall_.reset();
     addressCall_.reset();
     session_.reset();

@@ -6,10 +6,12 @@
 // bus goes away, the bridge withdraws and the program goes on. Without a session bus it
 // does nothing at all.
 #include "gui/a11y/bridge.h"
+#include "gui/a11y/buspump.h"
 #include "gui/a11y/sdbus.h"
 #include "gui/a11y/site.h"
 
 #include <memory>
+#include <optional>
 
 class TStatusWatch final : public TBridgeModule {
   public:
@@ -27,6 +29,7 @@ class TStatusWatch final : public TBridgeModule {
     static int OnAddress(sd_bus_message* reply, void* userdata, sd_bus_error* error);
 
     void Process();
+    void Ended();
     // Asks the launcher of the accessibility bus, without starting it, for the setting.
     void ReadStatus();
     // Reads the setting's properties out of an a{sv}; the others are skipped.
@@ -39,9 +42,9 @@ class TStatusWatch final : public TBridgeModule {
 
     TBridgeSite& site_;
     TBus session_;
-    int fd_ = -1;
-    bool enabled_ = false;      // IsEnabled
-    bool screenReader_ = false; // ScreenReaderEnabled
+    std::optional<TBusPump> pump_; // once it serves
+    bool enabled_ = false;         // IsEnabled
+    bool screenReader_ = false;    // ScreenReaderEnabled
     TSlot statusCall_;
     TSlot addressCall_;
     std::unique_ptr<TBridge> bridge_;

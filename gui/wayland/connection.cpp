@@ -1,6 +1,7 @@
 #include "gui/wayland/connection.h"
 
 #include "gui/wayland/roundtrip.h"
+#include "gui/wayland/socket.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,10 +15,6 @@ T* BindGlobal(wl_registry* registry, std::uint32_t name, const wl_interface& int
               std::uint32_t offered, std::uint32_t wanted) {
     return static_cast<T*>(wl_registry_bind(registry, name, &interface, std::min(offered, wanted)));
 }
-
-// How long the compositor may take to answer at start-up: far more than any compositor
-// takes, even on a busy machine.
-constexpr auto kAnswerLimit = std::chrono::seconds(4);
 
 // The compositor as the environment names it.
 std::string CompositorName() {
@@ -107,26 +104,29 @@ void TWaylandConnection::Bind(wl_registry* registry, std::uint32_t name, const c
     }
 }
 
-// The first round trip brings the globals, the second the outputs' scales; both within
-// the limit.
-TWaylandConnection::TWaylandConnection() {
+// Connecting, then the first round trip, which brings the globals, and the second, which
+// brings the outputs' scales: all within the limit.
+TWaylandConnection::TWaylandConnection() : name_(CompositorName()) {
     error_ = CannotTry();
     if (!error_.empty())
         return;
-    display_ = wl_display_connect(nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+    const TWaylandSocket socket = ConnectBefore(deadline);
+    display_ = socket.Display;
     if (!display_) {
-        error_ = ConnectFailure();
+        error_ = socket.Silent ? name_ + " did not accept the connection within " +
+                                     std::to_string(kAnswerLimit.count()) + " seconds"
+                               : ConnectFailure();
         return;
     }
     registry_ = wl_display_get_registry(display_);
     wl_registry_add_listener(registry_, &kRegistry, this);
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
     TWaylandAnswer answer = RoundTripBefore(display_, deadline);
     if (answer == TWaylandAnswer::Answered)
         answer = RoundTripBefore(display_, deadline);
     if (answer == TWaylandAnswer::Silent) {
-        error_ = CompositorName() + " did not answer within " +
-                 std::to_string(kAnswerLimit.count()) + " seconds";
+        error_ =
+            name_ + " did not answer within " + std::to_string(kAnswerLimit.count()) + " seconds";
         return;
     }
     if (answer == TWaylandAnswer::Lost) {

@@ -6,6 +6,7 @@
 
 #include <wayland-client.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +36,11 @@ class TWaylandConnection {
     // Null when the connection failed or lacks a required global; Error() says why.
     wl_display* Display() const { return ok_ ? display_ : nullptr; }
     const std::string& Error() const { return error_; }
+    // The compositor as the environment names it, for what is said about it.
+    const std::string& Name() const { return name_; }
+    // How long the compositor may take to answer at start-up, each of its answers the
+    // window waits for: far more than any compositor takes, even on a busy machine.
+    static constexpr std::chrono::seconds kAnswerLimit{4};
     const TWaylandGlobals& Globals() const { return globals_; }
     TWaylandOutputs& Outputs() { return outputs_; }
     const TWaylandOutputs& Outputs() const { return outputs_; }
@@ -56,5 +62,6 @@ class TWaylandConnection {
     TWaylandOutputs outputs_;
     std::uint32_t seatCapabilities_ = 0;
     bool ok_ = false;
+    std::string name_;
     std::string error_;
 };

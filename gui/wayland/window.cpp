@@ -49,11 +49,7 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     : connection_(connection), form_(form), core_(core), loop_(loop),
       surface_(wl_compositor_create_surface(connection.Globals().Compositor)),
       caption_(Utf8FromCp1252(form.Caption)), scale_(connection.Outputs().Scale({})) {
-    loop_.Watch(wl_display_get_fd(connection.Display()), [this] {
-        if (wl_display_dispatch(connection_.Display()) < 0)
-            Lost();
-        DeliverMotion();
-    });
+    loop_.Watch(wl_display_get_fd(connection.Display()), [this] { Read(); });
     wl_surface_add_listener(surface_, &kSurfaceListener, this);
     wl_surface_set_buffer_scale(surface_, scale_);
     form_.DesktopScale = scale_; // the compositor counts in logical pixels
@@ -72,6 +68,13 @@ TWaylandWindow::TWaylandWindow(TWaylandConnection& connection, TForm& form, THos
     };
     ActivateWithStartupToken(connection.Globals().Activation, surface_);
     wl_surface_commit(surface_); // asks for the first configure
+    // Nothing shows without it: a compositor that never sends it ends the program.
+    firstConfigure_.emplace(loop_, TWaylandConnection::kAnswerLimit, [this] {
+        std::fprintf(stderr, "%s: %s did not configure the window within %lld seconds\n",
+                     ProgramName, connection_.Name().c_str(),
+                     static_cast<long long>(TWaylandConnection::kAnswerLimit.count()));
+        loop_.Quit(1);
+    });
 }
 
 TWaylandWindow::~TWaylandWindow() {
@@ -108,6 +111,7 @@ void TWaylandWindow::Configure(const TWaylandConfigure& c) {
         Layout();
     }
     shown_ = true;
+    firstConfigure_.reset();
     core_.SetActive(c.Activated);
 }
 
@@ -152,6 +156,20 @@ void TWaylandWindow::SetMinimumSize() {
 
 void TWaylandWindow::DamageAll() {
     damage_ = {{0, 0, width_ * scale_, height_ * scale_}};
+}
+
+// The descriptor is readable: what came is read and handled at once. (wl_display_dispatch
+// would wait on the descriptor again first, which costs every input one more poll.) Events
+// already queued, which keep prepare_read from succeeding, are handled first; the requests
+// that handlers make are sent before the loop waits.
+void TWaylandWindow::Read() {
+    wl_display* d = connection_.Display();
+    while (wl_display_prepare_read(d) != 0)
+        if (wl_display_dispatch_pending(d) < 0)
+            return Lost();
+    if (wl_display_read_events(d) < 0 || wl_display_dispatch_pending(d) < 0)
+        return Lost();
+    DeliverMotion();
 }
 
 void TWaylandWindow::HandlePending() {

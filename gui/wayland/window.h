@@ -3,6 +3,7 @@
 #include "gui/hosts/keystroke.h"
 #include "gui/hosts/titlebar.h"
 #include "gui/wayland/connection.h"
+#include "gui/wayland/deadline.h"
 #include "gui/wayland/shmbuffers.h"
 #include "gui/wayland/toplevel.h"
 
@@ -68,6 +69,7 @@ class TWaylandWindow final : public THostWindow {
     const std::vector<std::string>& DropTypes() const;
 
   private:
+    void Read();
     void DeliverMotion();
     void Configure(const TWaylandConfigure& c);
     void ScaleChanged();
@@ -91,7 +93,8 @@ class TWaylandWindow final : public THostWindow {
     TEventLoop& loop_;
     wl_surface* surface_;
     std::unique_ptr<TWaylandToplevel> toplevel_;
-    std::optional<TTitleBar> bar_; // while the window draws its own
+    std::optional<TWaylandDeadline> firstConfigure_; // until the compositor configures
+    std::optional<TTitleBar> bar_;                   // while the window draws its own
     std::string caption_;
     std::unique_ptr<TWaylandShmBuffers> buffers_;
     wl_callback* frameCallback_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/x11/connection.h"
 
 #include "gui/programname.h"
+#include "gui/x11/answerlimit.h"
 #include "gui/x11/dpiscale.h"
 
 #include <X11/Xatom.h>
@@ -57,6 +58,10 @@ std::string OpenFailure() {
 } // namespace
 
 TX11Connection::TX11Connection() {
+    // Connecting and the round trips below wait for the server's answers.
+    const TX11AnswerLimit limit(std::string(ProgramName) + ": the X display " +
+                                XDisplayName(nullptr) + " did not answer within " +
+                                std::to_string(TX11AnswerLimit::kLimit.count()) + " seconds\n");
     display_ = XOpenDisplay(nullptr);
     if (!display_) {
         error_ = OpenFailure();

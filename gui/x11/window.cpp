@@ -49,15 +49,22 @@ class TX11Window final : public THostWindow {
     TX11Window(const TX11Window&) = delete;
     TX11Window& operator=(const TX11Window&) = delete;
 
-    // Handling an event may queue requests, and flushing them may read more events.
+    // Handling an event may queue requests, and flushing them may read more events. Xlib's
+    // queue is read without its lock: only this thread uses the connection.
     void HandlePending() override {
-        while (!loop_.Ending() && XEventsQueued(d_, QueuedAlready) > 0)
+        while (!loop_.Ending() && QLength(d_) > 0)
             HandleNext();
     }
 
+    // A flush also reads the connection, so it is left out when no request was made since
+    // the last one: most inputs (a move over the form that changes nothing) make none, and
+    // would otherwise cost an empty read each.
     bool Flush() override {
-        XFlush(d_);
-        return XEventsQueued(d_, QueuedAlready) > 0;
+        if (NextRequest(d_) != flushedUpTo_) {
+            XFlush(d_);
+            flushedUpTo_ = NextRequest(d_);
+        }
+        return QLength(d_) > 0;
     }
 
     bool Shown() const override { return exposures_ == TX11Exposures::Later; }
@@ -160,7 +167,7 @@ class TX11Window final : public THostWindow {
     // every move an empty read of the connection.
     XMotionEvent LatestMotion(XMotionEvent motion) {
         XEvent next;
-        while (XEventsQueued(d_, QueuedAlready) > 0) {
+        while (QLength(d_) > 0) {
             XPeekEvent(d_, &next);
             if (next.type != MotionNotify)
                 break;
@@ -237,6 +244,7 @@ class TX11Window final : public THostWindow {
     TX11Exposures exposures_ = TX11Exposures::First;
     std::vector<TRect> firstExposed_, exposed_; // not yet sent
     Time lastTime_ = CurrentTime;               // of the last event with a time: a copy takes it
+    unsigned long flushedUpTo_ = 0;             // NextRequest at the last flush
     int width_ = form_.Client().Width(), height_ = form_.Client().Height(); // the window's
 };
 

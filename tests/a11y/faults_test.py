@@ -102,13 +102,14 @@ class BusFaults(unittest.TestCase):
         self.assertLess(max(times), limit, what)
         return times
 
-    def flood(self, calls, path, member, name=None):
+    def flood(self, calls, path, member, name=None, address=None,
+              interface="org.a11y.atspi.Accessible"):
         """Sends the calls from a client that never reads, on a thread; returns it."""
-        flooder = rawbus.RawBus(self.address)
+        flooder = rawbus.RawBus(address or self.address)
 
         def send():
             for _ in range(calls):
-                flooder.send(name or self.name, path, "org.a11y.atspi.Accessible", member)
+                flooder.send(name or self.name, path, interface, member)
 
         thread = threading.Thread(target=send)
         thread.start()
@@ -143,6 +144,52 @@ class BusFaults(unittest.TestCase):
         self.assertTrue(idle_after(self.program.pid), "idle CPU after the flood")
         flooder.close()
         self.keys_in_time("after that flood")
+
+    def test_a_flood_on_the_session_bus(self):
+        """The connection to the session bus, where the program follows the setting, is
+        served a bounded amount a wake-up, as the bridge's is. Clients that sent 200,000
+        calls while the program was stopped hang up: the bus then hands the program their
+        calls as fast as it reads them, and keys go on reaching the window meanwhile."""
+        address = os.environ["DBUS_SESSION_BUS_ADDRESS"]
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        name = next(rawbus.names_of_process(session, self.program.pid))
+        idle = rss_kib(self.program.pid)
+        cpu = cpu_seconds(self.program.pid)
+        last = rawbus.RawBus(address)  # its call comes after the flood's
+        os.kill(self.program.pid, signal.SIGSTOP)
+        try:
+            # Four clients, as the bus holds at most 50,000 unanswered calls of each.
+            for _ in range(4):
+                flooder, thread = self.flood(50000, "/", "Ping", name, address,
+                                             "org.freedesktop.DBus.Peer")
+                thread.join()
+                flooder.close()
+            last.send(name, "/", "org.freedesktop.DBus.Peer", "Ping")
+        finally:
+            os.kill(self.program.pid, signal.SIGCONT)
+        answered = threading.Thread(target=last.read)
+        answered.start()
+        times, peak = [], idle
+        end = time.monotonic() + s.LIMIT
+        while answered.is_alive() and time.monotonic() < end:
+            times += [self.key_time() for _ in range(5)]
+            peak = max(peak, rss_kib(self.program.pid))
+        answered.join(s.LIMIT)
+        last.close()
+        self.assertTrue(idle_after(self.program.pid), "idle CPU after the flood")
+        after = rss_kib(self.program.pid)
+        print("while 200,000 session-bus calls are handled: %d keys, the slowest in %.0f ms" % (
+            len(times), max(times) * 1000))
+        print("memory: %d KiB before, %d KiB during, %d KiB after; CPU %.2f s for the flood" % (
+            idle, peak, after, cpu_seconds(self.program.pid) - cpu))
+        self.assertLess(max(times), STALL)
+        if not sanitized(self.program.pid):
+            self.assertLess(after, idle + 1024)
+        # The setting is still followed: off withdraws the bridge, on brings it back.
+        s.set_status("IsEnabled", False)
+        s.wait_for(lambda: not s.application("Ohmerly"), "the application to go")
+        s.set_status("IsEnabled", True)
+        s.wait_for(lambda: s.application("Ohmerly"), "the application to come back")
 
     def test_calls_on_long_paths_are_refused_at_once(self):
         caller = rawbus.RawBus(self.address)

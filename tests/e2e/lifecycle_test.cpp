@@ -1,9 +1,14 @@
-// How the real program ends: asked to close, its server gone, or no usable display.
+// How the real program ends: asked to close, its server gone or silent, or no usable display.
 #include "tests/e2e/realwindow.h"
 
 #include <X11/extensions/XTest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -100,6 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ohmerly: cannot open display: DISPLAY is not set\n"},
                       TNoDisplay{"NoServer", ":65432", "ohmerly: cannot open display :65432\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A server that accepts the connection and never answers, on the abstract socket of its
+// display's name, where Xlib looks first: start-up ends within seconds, with one line.
+TEST(WithASilentServer, StartUpEndsWithOneLineAndStatusOne) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int number = 65100;
+    for (; number < 65200; ++number) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const int length = std::snprintf(address.sun_path + 1, sizeof address.sun_path - 1,
+                                         "/tmp/.X11-unix/X%d", number);
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length)) == 0)
+            break;
+    }
+    ASSERT_EQ(listen(fd, 8), 0);
+    // Not ":" + std::to_string(number), on which GCC 12 gives a false -Wrestrict warning.
+    const std::string display = std::string(":").append(std::to_string(number));
+    TChild program({OHMERLY_PROGRAM}, EnvironmentWith("DISPLAY", display));
+    EXPECT_TRUE(ExitedWith(program.Wait(kPatience), 1));
+    EXPECT_EQ(program.Stderr(),
+              "ohmerly: the X display " + display + " did not answer within 4 seconds\n");
+    close(fd);
+}
 
 // A host that OHMERLY_BACKEND names is the only one tried; a name of none is one line.
 TEST(WithOhmerlyBackend, ANameOfNoHostWritesOneLineAndExitsWithStatusOne) {

@@ -1,6 +1,8 @@
 // The program's life on Wayland: a compositor that dies takes the program with it, with
-// one line and status 1; the host is the one the variables choose.
+// one line and status 1, as does one that never answers at start-up; the host is the one
+// the variables choose.
 #include "tests/support/tempfolder.h"
+#include "tests/wayland/mutecompositor.h"
 #include "tests/wayland/realwaylandwindow.h"
 
 #include <filesystem>
@@ -20,19 +22,38 @@ std::vector<std::string> With(std::vector<std::string> env, const std::string& n
     return env;
 }
 
+// Whether a socket's queue of connections not yet accepted has room for one more.
+enum class TQueue { Room, Full };
+
 // A socket that takes connections and never answers: the kernel completes each
-// connection on its own, and nothing ever reads or writes it.
+// connection on its own, and nothing ever reads or writes it. With a full queue, as a
+// compositor's that accepts none, a new connection has to wait.
 class TSilentCompositor {
   public:
-    TSilentCompositor() : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit TSilentCompositor(TQueue queue = TQueue::Room)
+        : fd_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         path_.copy(address.sun_path, sizeof address.sun_path - 1);
-        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-            listen(fd_, 8) != 0)
+        const auto* a = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(fd_, a, sizeof address) != 0 || listen(fd_, queue == TQueue::Full ? 0 : 8) != 0) {
             path_.clear();
+            return;
+        }
+        while (queue == TQueue::Full) {
+            const int held = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (connect(held, a, sizeof address) != 0) {
+                close(held);
+                break;
+            }
+            held_.push_back(held);
+        }
     }
-    ~TSilentCompositor() { close(fd_); }
+    ~TSilentCompositor() {
+        for (const int held : held_)
+            close(held);
+        close(fd_);
+    }
     TSilentCompositor(const TSilentCompositor&) = delete;
     TSilentCompositor& operator=(const TSilentCompositor&) = delete;
 
@@ -43,6 +64,7 @@ class TSilentCompositor {
     TTempFolder folder_;
     std::string path_ = folder_.Path("silent");
     int fd_;
+    std::vector<int> held_; // the connections that fill the queue
 };
 
 testing::AssertionResult EndedWithStatusOne(TChild& program, const std::string& line) {
@@ -80,6 +102,10 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
     const std::vector<std::string> session = sway_->ClientEnvironment();
     const TSilentCompositor silent;
     ASSERT_FALSE(silent.Path().empty());
+    const TSilentCompositor full(TQueue::Full);
+    ASSERT_FALSE(full.Path().empty());
+    const TMuteCompositor mute;
+    ASSERT_FALSE(mute.Path().empty());
     const std::string named = sway_->Socket().substr(sway_->Socket().rfind('/') + 1);
     const struct {
         const char* name;
@@ -99,6 +125,13 @@ TEST_F(RealWaylandWindow, WhatFailsIsOneLineAndStatusOneWithoutFallback) {
          "ohmerly: cannot open display :65000\n"},
         {"its compositor silent", With(session, "WAYLAND_DISPLAY", silent.Path()),
          "ohmerly: the Wayland compositor " + silent.Path() + " did not answer within 4 seconds\n"},
+        {"its compositor accepting no connection", With(session, "WAYLAND_DISPLAY", full.Path()),
+         "ohmerly: the Wayland compositor " + full.Path() +
+             " did not accept the connection within 4 seconds\n"},
+        {"its compositor never configuring the window",
+         With(session, "WAYLAND_DISPLAY", mute.Path()),
+         "ohmerly: the Wayland compositor " + mute.Path() +
+             " did not configure the window within 4 seconds\n"},
         {"no runtime folder", With(With(session, "WAYLAND_DISPLAY", named), "XDG_RUNTIME_DIR", {}),
          "ohmerly: cannot connect to the Wayland compositor " + named +
              ": XDG_RUNTIME_DIR is not set\n"},
