@@ -59,8 +59,9 @@ TEST(BandRunsOf, FindsBandsThatLookLikeTheBodyInShadeOrGlare) {
         SCOPED_TRACE(c.what);
         const TBandRuns runs = BandRunsOf(c.profile);
         EXPECT_EQ(runs.Bands.size(), c.bands);
-        if (!runs.Bands.empty())
+        if (!runs.Bands.empty()) {
             EXPECT_NEAR(runs.Bands.back().Start / 480.0, c.lastStart, 0.01);
+        }
     }
 }
 
