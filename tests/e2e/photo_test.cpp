@@ -1,37 +1,15 @@
 // Photos reach the real window on X: pasted from the clipboard that xclip offers, and
 // dropped from a drag source of the test's own that speaks XDND. The window shows what the
 // headless window shows once the same bytes arrived.
-#include "tests/bands/photo/render.h"
+#include "tests/bands/photo/partfile.h"
 #include "tests/e2e/realwindow.h"
-#include "tests/support/tempfolder.h"
 #include "window/photoreader.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-// A part of 1K at 5 %, on a noisy ground, so that its PNG is a few megabytes and comes in
-// pieces.
-std::string PartFile() {
-    TScene scene;
-    scene.Bands = {Index(TColorIndex::Brown), Index(TColorIndex::Black), Index(TColorIndex::Red),
-                   Index(TColorIndex::Gold)};
-    scene.Size = {1920, 1080};
-    scene.Noise = 4;
-    std::string path = ProcessTempFolder().Path("part.png");
-    WritePicture(RenderScene(scene), path);
-    return path;
-}
-
-std::string BytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The headless window once the bytes arrived.
 TBitmap PictureWith(const std::string& type, const std::string& bytes) {

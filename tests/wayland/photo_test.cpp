@@ -1,34 +1,18 @@
 // A photo pasted into the real window on sway, from the clipboard that wl-copy offers: the
 // window shows what the headless window shows once the same bytes arrived.
-#include "tests/bands/photo/render.h"
-#include "tests/support/tempfolder.h"
+#include "tests/bands/photo/partfile.h"
 #include "tests/wayland/dragsource.h"
 #include "tests/wayland/realwaylandwindow.h"
 #include "window/photoreader.h"
 
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace {
 
-// A part of 1K at 5 %, on a noisy ground, so that its PNG is a few megabytes.
-std::string PartFile() {
-    TScene scene;
-    scene.Bands = {Index(TColorIndex::Brown), Index(TColorIndex::Black), Index(TColorIndex::Red),
-                   Index(TColorIndex::Gold)};
-    scene.Size = {1920, 1080};
-    scene.Noise = 4;
-    std::string path = ProcessTempFolder().Path("part.png");
-    WritePicture(RenderScene(scene), path);
-    return path;
-}
-
 TEST_F(RealWaylandWindow, APastedPhotoPaintsItsBands) {
     const std::string file = PartFile();
-    std::ifstream in(file, std::ios::binary);
     THeadlessWindow expected(TStartup{0, IsFontInstalled, CurrentYear(), ReadPhotoWithModule});
-    expected.fm.DataArrived({"image/png", {std::istreambuf_iterator<char>(in), {}}});
+    expected.fm.DataArrived({"image/png", BytesOf(file)});
     expected.fm.TakeFrame();
     ASSERT_EQ(ResultLine(expected.fm.Resistor), "1K Ohm   \xB1 5%") << "the reader did not read it";
     const std::optional<TPlace> place = StartShown();
