@@ -35,9 +35,6 @@ constexpr double SamePaint = 8;
 constexpr double LeastLikeness = 0.02;
 // How sure the band spacing alone may make the reader of the reading direction.
 constexpr double MostFromSpacing = 0.98;
-// The space past the last band, as a share of the body, beyond which three bands likely
-// have a faint fourth there.
-constexpr double UnseenBandSpace = 0.25;
 
 // The code's digit and multiplier bands are evenly spaced: a gap between them this many
 // times another is where a band went unseen (a white band on a light body, say).

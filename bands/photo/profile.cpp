@@ -1,6 +1,7 @@
 #include "bands/photo/profile.h"
 
 #include "bands/photo/lab.h"
+#include "bands/photo/sight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,9 @@ constexpr float BandDarkness = 40;
 // like glare, but shade comes from the caps curving away, at the ends, and glare runs along
 // the whole body.
 constexpr float FaintBandLightness = 15;
-// Three bands with a space past them wider than this share of the body likely have a
-// tolerance band there too faint to stand out: a stretch of that space differing from the
-// body by at least this much (CIE76), and this many times more than the rest of the space
-// does, is taken for it.
-constexpr double UnseenBandSpace = 0.25;
+// In the space past three bands (UnseenBandSpace), a stretch differing from the body by at
+// least this much (CIE76), and this many times more than the rest of the space does, is
+// taken for a tolerance band too faint to stand out.
 constexpr float FaintBandDifference = 6;
 constexpr float FaintBandContrast = 3;
 // ... over at least this share of the body's length.

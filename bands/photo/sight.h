@@ -15,6 +15,10 @@ struct TBandSight {
     double Start = 0, End = 0; // along the body, from one end (0) to the other (1)
 };
 
+// Three bands with a space past them, at one end, wider than this share of the body likely
+// have a fourth there, a tolerance band too faint to stand out.
+inline constexpr double UnseenBandSpace = 0.25;
+
 struct TPhotoSight {
     enum class TOutcome {
         Seen,       // the body and its bands were found
