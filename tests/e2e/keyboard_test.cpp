@@ -60,19 +60,6 @@ std::string Paste(const std::string& display) {
 
 class RealKeyboard : public RealWindow {
   protected:
-    // The program's window, shown and holding the keyboard focus, as a window manager
-    // gives it; 0 if it never shows.
-    Window StartFocused() {
-        const Window w = StartAndFind();
-        if (!w)
-            return 0;
-        const TBitmap start = StartupPicture(0);
-        EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, start, kPatience), start));
-        XSetInputFocus(x_->Get(), w, RevertToParent, CurrentTime);
-        XSync(x_->Get(), False);
-        return w;
-    }
-
     // Waits until the window owns the clipboard.
     bool OwnsClipboard(Window w) {
         const Atom clipboard = XInternAtom(x_->Get(), "CLIPBOARD", False);

@@ -22,17 +22,6 @@ TBitmap PictureWith(const std::string& type, const std::string& bytes) {
 
 class RealPhoto : public RealWindow {
   protected:
-    Window StartFocused() {
-        const Window w = StartAndFind();
-        if (!w)
-            return 0;
-        const TBitmap start = StartupPicture(0);
-        EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, start, kPatience), start));
-        XSetInputFocus(x_->Get(), w, RevertToParent, CurrentTime);
-        XSync(x_->Get(), False);
-        return w;
-    }
-
     void CtrlV() {
         Display* d = x_->Get();
         const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L), v = XKeysymToKeycode(d, XK_v);

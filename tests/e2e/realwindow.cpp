@@ -32,3 +32,14 @@ Window RealWindow::Find() {
                      << program_->Stderr() << "\"";
     return w;
 }
+
+Window RealWindow::StartFocused() {
+    const Window w = StartAndFind();
+    if (!w)
+        return 0;
+    const TBitmap start = StartupPicture(0);
+    EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, start, kPatience), start));
+    XSetInputFocus(x_->Get(), w, RevertToParent, CurrentTime);
+    XSync(x_->Get(), False);
+    return w;
+}

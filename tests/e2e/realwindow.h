@@ -34,6 +34,9 @@ class RealWindow : public ::testing::Test {
     // Waits for the window of the program started into program_; 0 (and a test failure)
     // if none appears.
     Window Find();
+    // Starts the program and waits for its start-up picture, then gives the window the
+    // keyboard focus, as a window manager does; 0 if it never shows.
+    Window StartFocused();
 
     // The test's server; a test suite may ask for another in its constructor.
     int depth_ = 24;

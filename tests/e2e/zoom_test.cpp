@@ -54,18 +54,6 @@ class ZoomedWindow : public RealWindow {
         XSync(x_->Get(), False);
     }
 
-    // The program's window, shown and holding the keyboard focus, as a window manager
-    // gives it; 0 if it never shows.
-    Window StartFocused() {
-        const Window w = StartAndFind();
-        if (!w)
-            return 0;
-        EXPECT_TRUE(SamePicture(x_->WaitForPicture(w, Headless(1), kPatience), Headless(1)));
-        XSetInputFocus(x_->Get(), w, RevertToParent, CurrentTime);
-        XSync(x_->Get(), False);
-        return w;
-    }
-
     XSizeHints Hints(Window w) {
         XSizeHints hints{};
         long supplied = 0;
