@@ -52,14 +52,28 @@ bool BandMissing(const std::vector<TBandSight>& bands) {
            *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
 }
 
-// The colours worth trying for a band.
+// The colours worth trying for a band: those not negligible under some view.
 std::vector<int> Candidates(const TBandSight& band) {
-    const double best = *std::ranges::max_element(band.Likelihood);
     std::vector<int> colors;
     for (int c = 0; c < ColorCount; ++c)
-        if (band.Likelihood[static_cast<std::size_t>(c)] >= best * Negligible)
+        if (std::ranges::any_of(band.Likelihood, [&](const auto& likelihood) {
+                return likelihood[static_cast<std::size_t>(c)] >=
+                       *std::ranges::max_element(likelihood) * Negligible;
+            }))
             colors.push_back(c);
     return colors;
+}
+
+// How likely the bands are to have the colours seen, over all views of the picture.
+double ColorLikelihood(const TPhotoSight& sight, const std::vector<int>& colors) {
+    double likelihood = 0;
+    for (std::size_t v = 0; v < sight.Views.size(); ++v) {
+        double inView = sight.Views[v];
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            inView *= sight.Bands[i].Likelihood[v][static_cast<std::size_t>(colors[i])];
+        likelihood += inView;
+    }
+    return likelihood;
 }
 
 // How likely the spacing makes the bands as seen the reading order: the first band lies
@@ -159,10 +173,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     double total = 0;
     std::vector<int> colors;
     Enumerate(candidates, colors, [&](const std::vector<int>& seen) {
-        double likelihood = 1;
-        for (std::size_t i = 0; i < seen.size(); ++i)
-            likelihood *= bands[i].Likelihood[static_cast<std::size_t>(seen[i])];
-        likelihood *= Likeness(bands, seen);
+        const double likelihood = ColorLikelihood(sight, seen) * Likeness(bands, seen);
         TBandCode code{shape->Layout, seen, shape->Tail};
         const double forward = likelihood * asSeen * CodePrior(code, unseen);
         const TBandCode back = Reversed(code);

@@ -2,23 +2,22 @@
 // libraries, only to read a photo.
 #include "bands/photo/balance.h"
 #include "bands/photo/body.h"
-#include "bands/photo/cast.h"
-#include "bands/photo/paints.h"
 #include "bands/photo/picture.h"
 #include "bands/photo/profile.h"
 #include "bands/photo/sight.h"
+#include "bands/photo/views.h"
 #include "module/export.h"
 
 namespace {
 
 void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
     if (auto* why = std::get_if<std::string>(&picture)) {
-        sight = {TPhotoSight::TOutcome::NotPicture, std::move(*why), {}};
+        sight = {TPhotoSight::TOutcome::NotPicture, std::move(*why), {}, {}};
         return;
     }
     auto found = FindBody(std::get<cv::Mat3b>(picture));
     if (auto* why = std::get_if<std::string>(&found)) {
-        sight = {TPhotoSight::TOutcome::NoResistor, std::move(*why), {}};
+        sight = {TPhotoSight::TOutcome::NoResistor, std::move(*why), {}, {}};
         return;
     }
     TBody& body = std::get<TBody>(found);
@@ -29,22 +28,26 @@ void Read(std::variant<cv::Mat3b, std::string> picture, TPhotoSight& sight) {
     std::vector<cv::Vec3f> colours;
     for (const TBandRun& run : runs.Bands)
         colours.push_back(run.Lab);
-    if (!balanced)
-        colours = Uncast(colours);
-    const double saturation = BestSaturation(colours).Saturation;
+    const std::vector<TView> views =
+        colours.empty() ? std::vector<TView>{}
+                        : ViewsOf(colours, runs.Body, balanced ? TLight::Known : TLight::Unknown);
     sight = {};
     sight.Cropped = !body.Ground;
+    for (const TView& view : views)
+        sight.Views.push_back(view.Weight);
     for (std::size_t i = 0; i < runs.Bands.size(); ++i) {
-        const cv::Vec3f& lab = colours[i];
-        sight.Bands.push_back({PaintLikelihoods(lab, saturation),
-                               {lab[0], lab[1], lab[2]},
-                               runs.Bands[i].Start / length,
-                               runs.Bands[i].End / length});
+        const cv::Vec3f& lab = views.front().Labs[i];
+        TBandSight band{
+            {}, {lab[0], lab[1], lab[2]}, runs.Bands[i].Start / length, runs.Bands[i].End / length};
+        for (const TView& view : views)
+            band.Likelihood.push_back(view.Likelihoods[i]);
+        sight.Bands.push_back(std::move(band));
     }
 }
 
 void Failed(const std::exception& e, TPhotoSight& sight) {
-    sight = {TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}};
+    sight = {
+        TPhotoSight::TOutcome::NoResistor, std::string("the reader failed: ") + e.what(), {}, {}};
 }
 
 } // namespace

@@ -26,9 +26,20 @@ constexpr std::array<TRgb, ColorCount> PaintRgb{{
     {180, 180, 180}, // Silver
 }};
 
-// The typical colour difference (CIE94, lightness weighed half, as for textiles) between
-// a paint as seen and its entry above.
-constexpr double Spread = 4;
+// The colours resistor bodies are commonly lacquered in, in sRGB: tan and cream carbon
+// film, light and deep blue metal film, and the pale blue-green of some fusible and
+// wirewound parts. A body is far less uniform across makers than a paint.
+constexpr std::array<TRgb, 5> BodyRgb{{
+    {215, 190, 140}, // tan
+    {232, 216, 178}, // cream
+    {135, 180, 212}, // light blue
+    {70, 130, 190},  // blue
+    {155, 195, 175}, // blue-green
+}};
+constexpr double BodySpread = 8;
+
+// The typical difference (see Difference) between a paint as seen and its entry above.
+constexpr double Spread = 5;
 // Gold is a metal: how light it shows follows the light's angle far more than a paint's
 // does, and its hue and chroma tell it from the paints. Its lightness is weighed this much
 // less.
@@ -38,8 +49,6 @@ constexpr double GoldKL = 4;
 constexpr double SilverKC = 1.5;
 // Any colour keeps a little likelihood, so that no band alone rules a colour out for good.
 constexpr double Floor = 1e-4;
-// The saturations a photo's paints are looked for at: from a pale camera's to a vivid one's.
-constexpr double LeastSaturation = 0.5, MostSaturation = 1.2, SaturationStep = 0.05;
 
 std::array<cv::Vec3f, ColorCount> PaintLabs() {
     std::array<cv::Vec3f, ColorCount> labs{};
@@ -50,20 +59,23 @@ std::array<cv::Vec3f, ColorCount> PaintLabs() {
     return labs;
 }
 
-// CIE94 with the lightness weighed 1 / kL (2 for paints) and the chroma 1 / kC, from the reference
-// colour r to the sample s.
-double Cie94(const cv::Vec3f& r, const cv::Vec3f& s, double kL, double kC) {
+// How far the sample s is seen from the reference colour r, in Lab split into lightness,
+// chroma and hue, the lightness weighed 1 / kL (2 for paints: the body's curve and the
+// light's angle change it more than a paint does) and the chroma 1 / kC. Unlike the colour
+// differences made for the eye's tolerances, the chroma and hue are not weighed less for a
+// vivid colour: a camera's error in a paint does not shrink as the paint's chroma grows,
+// and a grey seen a little green is no nearer grey than a red seen as far off is to red.
+double Difference(const cv::Vec3f& r, const cv::Vec3f& s, double kL, double kC) {
     const double dL = r[0] - s[0];
     const double c1 = std::hypot(r[1], r[2]), c2 = std::hypot(s[1], s[2]);
     const double dC = c1 - c2;
     const double da = r[1] - s[1], db = r[2] - s[2];
     const double dH2 = std::max(0.0, da * da + db * db - dC * dC);
-    const double sC = kC * (1 + 0.045 * c1), sH = 1 + 0.015 * c1;
-    return std::sqrt(std::pow(dL / kL, 2) + std::pow(dC / sC, 2) + dH2 / (sH * sH));
+    return std::sqrt(std::pow(dL / kL, 2) + std::pow(dC / kC, 2) + dH2);
 }
 
-// How well each paint, shown at the given saturation, matches a colour seen: not summing
-// to 1, so that how well the best of them matches tells one saturation from another.
+} // namespace
+
 std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturation) {
     static const std::array<cv::Vec3f, ColorCount> labs = PaintLabs();
     std::array<double, ColorCount> matches{};
@@ -72,35 +84,26 @@ std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturat
         const cv::Vec3f paint(labs[i][0], labs[i][1] * s, labs[i][2] * s);
         const double kL = i == static_cast<std::size_t>(Index(TColorIndex::Gold)) ? GoldKL : 2;
         const double kC = i == static_cast<std::size_t>(Index(TColorIndex::Silver)) ? SilverKC : 1;
-        const double d = Cie94(paint, lab, kL, kC) / Spread;
+        const double d = Difference(paint, lab, kL, kC) / Spread;
         matches[i] = std::exp(-0.5 * d * d) + Floor;
     }
     return matches;
 }
 
-} // namespace
-
-TPaintFit BestSaturation(const std::vector<cv::Vec3f>& bands) {
-    // The fit at each share, nearest the paints' own saturation first, so that a share that
-    // fits no better than one nearer 1 is never taken.
-    std::vector<double> shares{1};
-    for (int step = 1; 1 - step * SaturationStep >= LeastSaturation - 1e-9 ||
-                       1 + step * SaturationStep <= MostSaturation + 1e-9;
-         ++step)
-        for (const double share : {1 - step * SaturationStep, 1 + step * SaturationStep})
-            if (share >= LeastSaturation - 1e-9 && share <= MostSaturation + 1e-9)
-                shares.push_back(share);
-    TPaintFit best{1, -1e300};
-    for (const double share : shares) {
-        double fit = 0;
-        for (const cv::Vec3f& band : bands) {
-            const std::array<double, ColorCount> matches = PaintMatches(band, share);
-            fit += std::log(*std::ranges::max_element(matches));
-        }
-        if (fit > best.Fit + 1e-9)
-            best = {share, fit};
+double BodyMatch(const cv::Vec3f& lab, double saturation) {
+    static const auto labs = [] {
+        std::array<cv::Vec3f, BodyRgb.size()> labs{};
+        for (std::size_t i = 0; i < labs.size(); ++i)
+            labs[i] = LabOfBgr(cv::Vec3f(BodyRgb[i].B, BodyRgb[i].G, BodyRgb[i].R) / 255.0f);
+        return labs;
+    }();
+    const auto s = static_cast<float>(saturation);
+    double match = Floor;
+    for (const cv::Vec3f& body : labs) {
+        const double d = cv::norm(cv::Vec3f(body[0], body[1] * s, body[2] * s) - lab) / BodySpread;
+        match += std::exp(-0.5 * d * d);
     }
-    return best;
+    return match;
 }
 
 std::array<double, ColorCount> PaintLikelihoods(const cv::Vec3f& lab, double saturation) {

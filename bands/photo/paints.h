@@ -7,15 +7,15 @@
 #include <array>
 #include <vector>
 
-// How saturated the camera and the light show the paints, as a share of their chroma, and
-// how well the bands of one part, seen in these Lab colours, match paints of the code at
-// it (the sum of the log likelihoods of each band's likeliest colour): the share at which
-// they match best. Cameras and lights differ in this, and it holds for every band of a
-// photo.
-struct TPaintFit {
-    double Saturation, Fit;
-};
-TPaintFit BestSaturation(const std::vector<cv::Vec3f>& bands);
+// How well each paint, shown at the given saturation (a share of its chroma: cameras and
+// lights show the paints paler or more vivid), matches a band seen in the Lab colour
+// (L 0..100) on a white-balanced picture: not summing to 1, so that how well they match
+// tells one light or saturation from another.
+std::array<double, ColorCount> PaintMatches(const cv::Vec3f& lab, double saturation);
+
+// How well a body seen in the Lab colour matches the colours resistor bodies are lacquered
+// in, at the given saturation: in the units of PaintMatches.
+double BodyMatch(const cv::Vec3f& lab, double saturation);
 
 // The likelihood of each colour index for a band seen in the Lab colour (L 0..100) on a
 // white-balanced picture whose paints show at the given saturation; they sum to 1.

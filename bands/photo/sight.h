@@ -1,7 +1,8 @@
 #pragma once
 // What the photo reader sees in a picture: the bands along the resistor's body, each with
-// how well every colour of the code matches it. Plain data, so that the program that
-// loads the reader decides the code without the image libraries.
+// how well every colour of the code matches it under each light and camera the picture may
+// have been taken under. Plain data, so that the program that loads the reader decides the
+// code without the image libraries.
 #include "model/colorcode.h"
 
 #include <array>
@@ -10,9 +11,11 @@
 #include <vector>
 
 struct TBandSight {
-    std::array<double, ColorCount> Likelihood{}; // of each colour index, summing to 1
-    std::array<double, 3> Lab{};                 // the colour seen, white-balanced (L 0..100)
-    double Start = 0, End = 0; // along the body, from one end (0) to the other (1)
+    // Under each of the picture's views (TPhotoSight::Views, in their order): the likelihood
+    // of each colour index, summing to 1.
+    std::vector<std::array<double, ColorCount>> Likelihood;
+    std::array<double, 3> Lab{}; // the colour seen under the likeliest view (L 0..100)
+    double Start = 0, End = 0;   // along the body, from one end (0) to the other (1)
 };
 
 // Three bands with a space past them, at one end, wider than this share of the body likely
@@ -27,6 +30,9 @@ struct TPhotoSight {
     } Outcome = TOutcome::Seen;
     std::string Why; // for NotPicture and NoResistor: what went wrong
     std::vector<TBandSight> Bands;
+    // How likely each light and camera the picture may have been taken under is, given its
+    // bands, likeliest first; they sum to 1.
+    std::vector<double> Views;
     bool Cropped = false; // the picture shows the body alone, without the ground around it
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -15,9 +16,11 @@ TBandSight Band(const std::vector<int>& colors, double start) {
     TBandSight band;
     for (int c : colors)
         band.Lab[0] += 100.0 * c;
-    band.Likelihood.fill(1e-4);
+    std::array<double, ColorCount> likelihood{};
+    likelihood.fill(1e-4);
     for (int c : colors)
-        band.Likelihood[static_cast<std::size_t>(c)] = 1.0 / static_cast<double>(colors.size());
+        likelihood[static_cast<std::size_t>(c)] = 1.0 / static_cast<double>(colors.size());
+    band.Likelihood = {likelihood};
     band.Start = start;
     band.End = start + 0.07;
     return band;
@@ -41,6 +44,7 @@ TBandSight Looking(TBandSight band, const std::array<double, 3>& lab) {
 // Bands at the usual places: the code from near one end, the tolerance band set apart.
 TPhotoSight Seen(const std::vector<std::vector<int>>& bands) {
     TPhotoSight sight;
+    sight.Views = {1};
     for (std::size_t i = 0; i < bands.size(); ++i)
         sight.Bands.push_back(Band(bands[i], i + 1 == bands.size() && bands.size() > 3
                                                  ? 0.8
@@ -150,6 +154,35 @@ TEST(DecideCode, AValueNoSeriesHoldsIsLikelyLessThanOneAFinerSeriesHolds) {
     EXPECT_EQ(d.Guesses[0].Colors, (std::vector<int>{Brown, Yellow, Red, Gold}));
     EXPECT_EQ(d.Guesses[1].Colors, (std::vector<int>{Brown, White, Red, Gold}));
     EXPECT_GT(d.Guesses[0].Confidence, 5 * d.Guesses[1].Confidence);
+}
+
+// Bands seen under two lights the picture may have been taken under, the first as likely
+// as given: each band looks like the first colour under the one and the second under the
+// other.
+TPhotoSight UnderTwoLights(const std::vector<std::pair<int, int>>& colors, double first) {
+    std::vector<std::vector<int>> underFirst(colors.size());
+    std::ranges::transform(colors, underFirst.begin(),
+                           [](const auto& pair) { return std::vector<int>{pair.first}; });
+    TPhotoSight sight = Seen(underFirst);
+    sight.Views = {first, 1 - first};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        sight.Bands[i].Likelihood.push_back(Band({colors[i].second}, 0).Likelihood.front());
+    return sight;
+}
+
+TEST(DecideCode, WeighsEveryLightThePictureMayHaveBeenTakenUnder) {
+    // Under one light the second band is Grey, 180K, under the other Green, 150K: both E24
+    // values, so only the light can tell them.
+    const std::vector<std::pair<int, int>> colors{
+        {Brown, Brown}, {Grey, Green}, {Yellow, Yellow}, {Gold, Gold}};
+    const TPhotoDecision doubt = DecideCode(UnderTwoLights(colors, 0.6));
+    EXPECT_FALSE(doubt.Sure);
+    ASSERT_GE(doubt.Guesses.size(), 2u);
+    EXPECT_NEAR(doubt.Guesses[0].Confidence, 0.6, 0.02);
+    EXPECT_EQ(doubt.Guesses[1].Colors, (std::vector<int>{Brown, Green, Yellow, Gold}));
+    const TPhotoDecision sure = DecideCode(UnderTwoLights(colors, 0.99));
+    EXPECT_TRUE(sure.Sure);
+    EXPECT_EQ(sure.Guesses.front().Colors, (std::vector<int>{Brown, Grey, Yellow, Gold}));
 }
 
 } // namespace

@@ -18,12 +18,12 @@ TEST(PaintLikelihoods, AGoldBandIsGoldHoweverLightTheMetalShows) {
     EXPECT_EQ(Likeliest({57, 8, 43}, 1), Index(TColorIndex::Gold));
 }
 
-TEST(BestSaturation, IsTheOneAtWhichTheBandsMatchPaints) {
-    // Red, Orange and Blue at 0.6 of their chroma; Black and Grey, which have none, say
-    // nothing, and alone leave the paints as they are.
-    EXPECT_NEAR(BestSaturation({{44, 37, 25}, {60, 25, 37}, {33, 16, -34}, {14, 0, 0}}).Saturation,
-                0.6, 0.051);
-    EXPECT_EQ(BestSaturation({{14, 0, 0}, {54, 0, 0}}).Saturation, 1);
+TEST(PaintLikelihoods, AGreySeenALittleOffIsNoFartherFromGreyThanAVividPaintFromItsOwn) {
+    // A grey seen a little green, on a picture whose paints show pale: a camera errs on a
+    // grey as much as on a vivid paint, so this is a grey, not a pale green.
+    EXPECT_EQ(Likeliest({54, -9, 6}, 0.5), Index(TColorIndex::Grey));
+    // And a red seen as far off is still red.
+    EXPECT_EQ(Likeliest({44, 50, 30}, 1), Index(TColorIndex::Red));
 }
 
 } // namespace
