@@ -4,6 +4,7 @@
 #include "bands/series.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -52,14 +53,16 @@ bool BandMissing(const std::vector<TBandSight>& bands) {
            *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
 }
 
-// The colours worth trying for a band: those not negligible under some view.
-std::vector<int> Candidates(const TBandSight& band) {
+// The colours worth trying for a band: those not negligible over all views.
+std::vector<int> Candidates(const TPhotoSight& sight, const TBandSight& band) {
+    std::array<double, ColorCount> likelihood{};
+    for (std::size_t v = 0; v < sight.Views.size(); ++v)
+        for (std::size_t c = 0; c < likelihood.size(); ++c)
+            likelihood[c] += sight.Views[v] * band.Likelihood[v][c];
+    const double best = *std::ranges::max_element(likelihood);
     std::vector<int> colors;
     for (int c = 0; c < ColorCount; ++c)
-        if (std::ranges::any_of(band.Likelihood, [&](const auto& likelihood) {
-                return likelihood[static_cast<std::size_t>(c)] >=
-                       *std::ranges::max_element(likelihood) * Negligible;
-            }))
+        if (likelihood[static_cast<std::size_t>(c)] >= best * Negligible)
             colors.push_back(c);
     return colors;
 }
@@ -165,7 +168,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
     std::vector<std::vector<int>> candidates;
     candidates.reserve(bands.size());
     for (const TBandSight& band : bands)
-        candidates.push_back(Candidates(band));
+        candidates.push_back(Candidates(sight, band));
     const double asSeen = AsSeenFromSpacing(bands);
     const bool unseen =
         bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
