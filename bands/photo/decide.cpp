@@ -13,6 +13,10 @@ namespace {
 
 // Colours less likely than this for a band, next to its likeliest, are not tried there.
 constexpr double Negligible = 1e-3;
+// Nor are more than this many colours for a band, the likeliest: a band that looks like
+// none of the paints under some light would otherwise have every colour tried, and the
+// readings of five such bands number a quarter of a million.
+constexpr std::size_t MostCandidates = 6;
 // How much likelier a value of its tolerance's series is than one only a finer series
 // holds: parts are made in the series' values, and hardly ever in others. A value no
 // series holds at all is made by no one, short of a special order.
@@ -53,7 +57,7 @@ bool BandMissing(const std::vector<TBandSight>& bands) {
            *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
 }
 
-// The colours worth trying for a band: those not negligible over all views.
+// The colours worth trying for a band, likeliest first: those not negligible over all views.
 std::vector<int> Candidates(const TPhotoSight& sight, const TBandSight& band) {
     std::array<double, ColorCount> likelihood{};
     for (std::size_t v = 0; v < sight.Views.size(); ++v)
@@ -64,6 +68,10 @@ std::vector<int> Candidates(const TPhotoSight& sight, const TBandSight& band) {
     for (int c = 0; c < ColorCount; ++c)
         if (likelihood[static_cast<std::size_t>(c)] >= best * Negligible)
             colors.push_back(c);
+    std::ranges::sort(colors, std::ranges::greater{},
+                      [&](int c) { return likelihood[static_cast<std::size_t>(c)]; });
+    if (colors.size() > MostCandidates)
+        colors.resize(MostCandidates);
     return colors;
 }
 
