@@ -57,12 +57,17 @@ bool BandMissing(const std::vector<TBandSight>& bands) {
            *std::ranges::max_element(gaps) > UnevenGaps * *std::ranges::min_element(gaps);
 }
 
-// The colours worth trying for a band, likeliest first: those not negligible over all views.
-std::vector<int> Candidates(const TPhotoSight& sight, const TBandSight& band) {
+// How likely each colour is for a band, over all views of the picture.
+std::array<double, ColorCount> OverViews(const TPhotoSight& sight, const TBandSight& band) {
     std::array<double, ColorCount> likelihood{};
     for (std::size_t v = 0; v < sight.Views.size(); ++v)
         for (std::size_t c = 0; c < likelihood.size(); ++c)
             likelihood[c] += sight.Views[v] * band.Likelihood[v][c];
+    return likelihood;
+}
+
+// The colours worth trying for a band, likeliest first: those not negligible over all views.
+std::vector<int> Candidates(const std::array<double, ColorCount>& likelihood) {
     const double best = *std::ranges::max_element(likelihood);
     std::vector<int> colors;
     for (int c = 0; c < ColorCount; ++c)
@@ -73,6 +78,22 @@ std::vector<int> Candidates(const TPhotoSight& sight, const TBandSight& band) {
     if (colors.size() > MostCandidates)
         colors.resize(MostCandidates);
     return colors;
+}
+
+// The colours not tried still hold some likelihood, and no reading is certain: the weight
+// of the readings left out, taken as those that differ from the likeliest in one band, each
+// by that band's untried colours.
+double Untried(const std::vector<std::array<double, ColorCount>>& likelihoods,
+               const std::vector<std::vector<int>>& candidates, double best) {
+    double untried = 0;
+    for (std::size_t i = 0; i < likelihoods.size(); ++i) {
+        double tried = 0;
+        for (int c : candidates[i])
+            tried += likelihoods[i][static_cast<std::size_t>(c)];
+        const double likeliest = likelihoods[i][static_cast<std::size_t>(candidates[i].front())];
+        untried += best * std::max(0.0, 1 - tried) / likeliest;
+    }
+    return untried;
 }
 
 // How likely the bands are to have the colours seen, over all views of the picture.
@@ -173,10 +194,14 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
                 false};
     if (BandMissing(bands))
         return {false, "the bands are spaced as if one of them were not seen", {}, false};
+    std::vector<std::array<double, ColorCount>> likelihoods;
     std::vector<std::vector<int>> candidates;
+    likelihoods.reserve(bands.size());
     candidates.reserve(bands.size());
-    for (const TBandSight& band : bands)
-        candidates.push_back(Candidates(sight, band));
+    for (const TBandSight& band : bands) {
+        likelihoods.push_back(OverViews(sight, band));
+        candidates.push_back(Candidates(likelihoods.back()));
+    }
     const double asSeen = AsSeenFromSpacing(bands);
     const bool unseen =
         bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
@@ -199,6 +224,10 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         decision.Why = "the colours seen make no code from either end";
         return decision;
     }
+    double best = 0;
+    for (const auto& [code, weight] : weights)
+        best = std::max(best, weight);
+    total += Untried(likelihoods, candidates, best);
     for (const auto& [code, weight] : weights)
         decision.Guesses.push_back({code, weight / total});
     std::ranges::sort(decision.Guesses, std::ranges::greater{}, &TGuess::Confidence);

@@ -11,15 +11,17 @@ namespace {
 enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White, Gold, Silver };
 
 // A band at [start, end) of the body that looks like the colours given, equally, and
-// unlike a band of any other colours.
+// unlike a band of any other colours; its likelihoods sum to 1.
 TBandSight Band(const std::vector<int>& colors, double start) {
     TBandSight band;
     for (int c : colors)
         band.Lab[0] += 100.0 * c;
+    constexpr double unlike = 1e-4;
+    const auto n = static_cast<double>(colors.size());
     std::array<double, ColorCount> likelihood{};
-    likelihood.fill(1e-4);
+    likelihood.fill(unlike);
     for (int c : colors)
-        likelihood[static_cast<std::size_t>(c)] = 1.0 / static_cast<double>(colors.size());
+        likelihood[static_cast<std::size_t>(c)] = (1 - unlike * (ColorCount - n)) / n;
     band.Likelihood = {likelihood};
     band.Start = start;
     band.End = start + 0.07;
@@ -154,6 +156,14 @@ TEST(DecideCode, AValueNoSeriesHoldsIsLikelyLessThanOneAFinerSeriesHolds) {
     EXPECT_EQ(d.Guesses[0].Colors, (std::vector<int>{Brown, Yellow, Red, Gold}));
     EXPECT_EQ(d.Guesses[1].Colors, (std::vector<int>{Brown, White, Red, Gold}));
     EXPECT_GT(d.Guesses[0].Confidence, 5 * d.Guesses[1].Confidence);
+}
+
+TEST(DecideCode, IsNeverCertainOfAReading) {
+    // Every other colour is too unlikely to try for each band, yet still holds a little
+    // likelihood.
+    const TPhotoDecision d = DecideCode(Seen({{Brown}, {Black}, {Red}, {Gold}}));
+    ASSERT_TRUE(d.Sure);
+    EXPECT_LT(d.Guesses.front().Confidence, 1);
 }
 
 // Bands seen under two lights the picture may have been taken under, the first as likely

@@ -14,19 +14,20 @@ enum : int { Black, Brown, Red, Orange, Yellow, Green, Blue, Purple, Grey, White
 // The Lab colours of sRGB colours (0..255) seen under a light whose blue, green and red are
 // scaled as given.
 std::vector<cv::Vec3f> UnderLight(const std::vector<cv::Vec3f>& rgbs, const cv::Vec3f& bgrGain) {
-    std::vector<cv::Vec3f> labs;
-    for (const cv::Vec3f& rgb : rgbs)
-        labs.push_back(LabOfBgr(
-            cv::Vec3f(rgb[2] * bgrGain[0], rgb[1] * bgrGain[1], rgb[0] * bgrGain[2]) / 255.0f));
+    std::vector<cv::Vec3f> labs(rgbs.size());
+    std::ranges::transform(rgbs, labs.begin(), [&](const cv::Vec3f& rgb) {
+        return LabOfBgr(cv::Vec3f(rgb[2] * bgrGain[0], rgb[1] * bgrGain[1], rgb[0] * bgrGain[2]) /
+                        255.0f);
+    });
     return labs;
 }
 
 // The likeliest colour of each band under the likeliest view.
 std::vector<int> Likeliest(const std::vector<TView>& views) {
-    std::vector<int> colors;
-    for (const auto& likelihood : views.front().Likelihoods)
-        colors.push_back(
-            static_cast<int>(std::ranges::max_element(likelihood) - likelihood.begin()));
+    std::vector<int> colors(views.front().Likelihoods.size());
+    std::ranges::transform(views.front().Likelihoods, colors.begin(), [](const auto& likelihood) {
+        return static_cast<int>(std::ranges::max_element(likelihood) - likelihood.begin());
+    });
     return colors;
 }
 
