@@ -126,11 +126,18 @@ double AsSeenFromSpacing(const std::vector<TBandSight>& bands) {
 // The tolerance of the commonest parts, whose band is the one most often too faint to
 // be seen.
 const TDecimal CommonTolerance = MakeDecimal(5, 0);
+// Most four-band parts are carbon film of that tolerance (Gold), and most of five bands
+// and six metal film of 1 % (Brown): a part of the same bands with another tolerance is
+// this much less likely than one of its band count's commonest.
+constexpr double UncommonTolerance = 0.3;
+TDecimal CommonToleranceOf(std::size_t bandCount) {
+    return bandCount == 4 ? CommonTolerance : MakeDecimal(1, 0);
+}
 
 // The prior of a code: none when it is no code, less when its value is outside its
-// tolerance's series and less still outside every series, and less for a rare tolerance or
-// value. Three bands with a wide space
-// past them are likely a part whose tolerance band is too faint to see: their value is
+// tolerance's series and less still outside every series, less for a tolerance other than
+// the commonest of its band count, and less for a rare tolerance or value. Three bands with a wide
+// space past them are likely a part whose tolerance band is too faint to see: their value is
 // weighed in that part's series.
 double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const auto read = ReadCode(code);
@@ -144,6 +151,8 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
         prior *= Rare;
     if (!(reading->Value < LeastRareValue))
         prior *= Rare;
+    if (code.Colors.size() > 3 && !(reading->Tolerance == CommonToleranceOf(code.Colors.size())))
+        prior *= UncommonTolerance;
     return prior;
 }
 

@@ -158,6 +158,37 @@ TEST(DecideCode, AValueNoSeriesHoldsIsLikelyLessThanOneAFinerSeriesHolds) {
     EXPECT_GT(d.Guesses[0].Confidence, 5 * d.Guesses[1].Confidence);
 }
 
+// The bands, the last of which looks like either colour given and about as unlike the
+// bands of the one as it would be of the same paint.
+TPhotoSight EndingInDoubt(const std::vector<std::vector<int>>& bands) {
+    TPhotoSight sight = Seen(bands);
+    sight.Bands.back().Lab = {100.0 * bands.front().front() + 6, 0, 0};
+    return sight;
+}
+
+TEST(DecideCode, AToleranceBandInDoubtIsLikelierItsBandCountsCommonest) {
+    // 1K is in the series of both tolerances; most four-band parts are of 5 % and most
+    // five-band parts of 1 %.
+    const struct {
+        TPhotoSight sight;
+        std::vector<int> likelier, other;
+    } cases[] = {
+        {EndingInDoubt({{Brown}, {Black}, {Red}, {Gold, Brown}}),
+         {Brown, Black, Red, Gold},
+         {Brown, Black, Red, Brown}},
+        {EndingInDoubt({{Brown}, {Black}, {Black}, {Brown}, {Red, Brown}}),
+         {Brown, Black, Black, Brown, Brown},
+         {Brown, Black, Black, Brown, Red}},
+    };
+    for (const auto& c : cases) {
+        const TPhotoDecision d = DecideCode(c.sight);
+        ASSERT_GE(d.Guesses.size(), 2u);
+        EXPECT_EQ(d.Guesses[0].Colors, c.likelier);
+        EXPECT_EQ(d.Guesses[1].Colors, c.other);
+        EXPECT_GT(d.Guesses[0].Confidence, 2 * d.Guesses[1].Confidence);
+    }
+}
+
 TEST(DecideCode, IsNeverCertainOfAReading) {
     // Every other colour is too unlikely to try for each band, yet still holds a little
     // likelihood.
