@@ -24,7 +24,8 @@ constexpr double OutOfSeries = 0.03;
 constexpr double InNoSeries = 0.1 * OutOfSeries;
 // How much likelier a part of everyday tolerance and value is than one of the rare ones:
 // tolerances below 0.1 % (Orange, Yellow, Grey) and values from 100M Ohm on (Grey and
-// White multipliers) are made for special uses only.
+// White multipliers) are made for special uses only. Such a tolerance on four bands is
+// rarer again by as much: a value of two figures is not worth holding that close.
 constexpr double Rare = 0.05;
 const TDecimal LeastRareValue = MakeDecimal(1, 8);
 const TDecimal MostRareTolerance = MakeDecimal(5, -2);
@@ -148,7 +149,7 @@ double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const TSeriesFit fit = SeriesFitOf(reading->Value, tolerance);
     double prior = fit.InCalled ? 1 : fit.Containing.empty() ? InNoSeries : OutOfSeries;
     if (!(reading->Tolerance > MostRareTolerance))
-        prior *= Rare;
+        prior *= code.Colors.size() == 4 ? Rare * Rare : Rare;
     if (!(reading->Value < LeastRareValue))
         prior *= Rare;
     if (code.Colors.size() > 3 && !(reading->Tolerance == CommonToleranceOf(code.Colors.size())))

@@ -189,6 +189,15 @@ TEST(DecideCode, AToleranceBandInDoubtIsLikelierItsBandCountsCommonest) {
     }
 }
 
+TEST(DecideCode, AFourBandPartIsHardlyEverOfAPrecisionTolerance) {
+    // A pale band at the end, Silver (10 %) or Grey (0.01 %): 160K is in E192 and not in
+    // E12, yet a four-band part that close is rarer than one of a value a finer series holds.
+    const TPhotoDecision d = DecideCode(EndingInDoubt({{Brown}, {Blue}, {Yellow}, {Silver, Grey}}));
+    ASSERT_GE(d.Guesses.size(), 2u);
+    EXPECT_EQ(d.Guesses[0].Colors, (std::vector<int>{Brown, Blue, Yellow, Silver}));
+    EXPECT_GT(d.Guesses[0].Confidence, 2 * d.Guesses[1].Confidence);
+}
+
 TEST(DecideCode, IsNeverCertainOfAReading) {
     // Every other colour is too unlikely to try for each band, yet still holds a little
     // likelihood.
