@@ -81,20 +81,17 @@ std::vector<int> Candidates(const std::array<double, ColorCount>& likelihood) {
     return colors;
 }
 
-// The colours not tried still hold some likelihood, and no reading is certain: the weight
-// of the readings left out, taken as those that differ from the likeliest in one band, each
-// by that band's untried colours.
-double Untried(const std::vector<std::array<double, ColorCount>>& likelihoods,
-               const std::vector<std::vector<int>>& candidates, double best) {
-    double untried = 0;
-    for (std::size_t i = 0; i < likelihoods.size(); ++i) {
-        double tried = 0;
-        for (int c : candidates[i])
-            tried += likelihoods[i][static_cast<std::size_t>(c)];
-        const double likeliest = likelihoods[i][static_cast<std::size_t>(candidates[i].front())];
-        untried += best * std::max(0.0, 1 - tried) / likeliest;
-    }
-    return untried;
+// The readings that differ from the one given in one band, by a colour not tried there.
+std::vector<std::vector<int>> UntriedNeighbours(const std::vector<int>& colors,
+                                                const std::vector<std::vector<int>>& candidates) {
+    std::vector<std::vector<int>> neighbours;
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        for (int c = 0; c < ColorCount; ++c)
+            if (std::ranges::find(candidates[i], c) == candidates[i].end()) {
+                neighbours.push_back(colors);
+                neighbours.back()[i] = c;
+            }
+    return neighbours;
 }
 
 // How likely the bands are to have the colours seen, over all views of the picture.
@@ -217,8 +214,7 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         bands.size() == 3 && std::max(bands.front().Start, 1 - bands.back().End) > UnseenBandSpace;
     std::map<std::vector<int>, double> weights; // reading order
     double total = 0;
-    std::vector<int> colors;
-    Enumerate(candidates, colors, [&](const std::vector<int>& seen) {
+    const auto weigh = [&](const std::vector<int>& seen) {
         const double likelihood = ColorLikelihood(sight, seen) * Likeness(bands, seen);
         TBandCode code{shape->Layout, seen, shape->Tail};
         const double forward = likelihood * asSeen * CodePrior(code, unseen);
@@ -227,6 +223,15 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         weights[code.Colors] += forward;
         weights[back.Colors] += backward;
         total += forward + backward;
+        return forward + backward;
+    };
+    std::vector<int> colors, likeliest;
+    double most = 0;
+    Enumerate(candidates, colors, [&](const std::vector<int>& seen) {
+        if (const double weight = weigh(seen); weight > most) {
+            most = weight;
+            likeliest = seen;
+        }
     });
     TPhotoDecision decision;
     decision.ToleranceUnseen = unseen;
@@ -234,10 +239,10 @@ TPhotoDecision DecideCode(const TPhotoSight& sight) {
         decision.Why = "the colours seen make no code from either end";
         return decision;
     }
-    double best = 0;
-    for (const auto& [code, weight] : weights)
-        best = std::max(best, weight);
-    total += Untried(likelihoods, candidates, best);
+    // No reading is certain: the colours not tried keep a little likelihood, so the readings
+    // nearest the likeliest among them are weighed too.
+    for (const std::vector<int>& near : UntriedNeighbours(likeliest, candidates))
+        weigh(near);
     for (const auto& [code, weight] : weights)
         decision.Guesses.push_back({code, weight / total});
     std::ranges::sort(decision.Guesses, std::ranges::greater{}, &TGuess::Confidence);
