@@ -134,9 +134,9 @@ TDecimal CommonToleranceOf(std::size_t bandCount) {
 
 // The prior of a code: none when it is no code, less when its value is outside its
 // tolerance's series and less still outside every series, less for a tolerance other than
-// the commonest of its band count, and less for a rare tolerance or value. Three bands with a wide
-// space past them are likely a part whose tolerance band is too faint to see: their value is
-// weighed in that part's series.
+// the commonest of its band count, and less for a rare tolerance or value. Three bands
+// with a wide space past them are likely a part whose tolerance band is too faint to see:
+// their value is weighed in that part's series.
 double CodePrior(const TBandCode& code, bool toleranceUnseen) {
     const auto read = ReadCode(code);
     const auto* reading = std::get_if<TReading>(&read);
