@@ -80,30 +80,36 @@ struct TCandidate {
     double Saturation;
 };
 
+// How likely a view is, as a logarithm: how likely its light is, and how well the body and
+// each band, seen under it, then match a body colour and some paint at its saturation.
+double LogWeight(const TLightGains& light, const std::vector<cv::Vec3f>& bandLabs,
+                 const cv::Vec3f& bodyLab, double saturation) {
+    double logWeight = -Unlikeliness(light) + std::log(BodyMatch(bodyLab, saturation));
+    for (const cv::Vec3f& lab : bandLabs) {
+        double sum = 0;
+        for (const double m : PaintMatches(lab, saturation))
+            sum += m;
+        logWeight += std::log(sum);
+    }
+    return logWeight;
+}
+
 } // namespace
 
 std::vector<TView> ViewsOf(const std::vector<cv::Vec3f>& bands, const cv::Vec3f& body,
                            TLight light) {
-    std::vector<cv::Vec3f> bgrs(bands.size() + 1);
+    std::vector<cv::Vec3f> bgrs(bands.size());
     std::ranges::transform(bands, bgrs.begin(), BgrOfLab);
-    bgrs.back() = BgrOfLab(body);
+    const std::vector<cv::Vec3f> bodyBgr{BgrOfLab(body)};
     const std::vector<TLightGains> lights = Lights(light);
-    std::vector<std::vector<cv::Vec3f>> labs;
+    const std::vector<double> saturations = Saturations();
+    std::vector<std::vector<cv::Vec3f>> labs; // of the bands, under each light
     std::vector<TCandidate> candidates;
     for (std::size_t l = 0; l < lights.size(); ++l) {
         labs.push_back(Scaled(bgrs, lights[l]));
-        const cv::Vec3f bodyLab = labs.back().back();
-        labs.back().pop_back();
-        for (const double share : Saturations()) {
-            double logWeight = -Unlikeliness(lights[l]) + std::log(BodyMatch(bodyLab, share));
-            for (const cv::Vec3f& lab : labs.back()) {
-                double sum = 0;
-                for (const double m : PaintMatches(lab, share))
-                    sum += m;
-                logWeight += std::log(sum);
-            }
-            candidates.push_back({logWeight, l, share});
-        }
+        const cv::Vec3f bodyLab = Scaled(bodyBgr, lights[l]).front();
+        for (const double share : saturations)
+            candidates.push_back({LogWeight(lights[l], labs.back(), bodyLab, share), l, share});
     }
     std::ranges::sort(candidates, std::ranges::greater{}, &TCandidate::LogWeight);
     const double best = candidates.front().LogWeight;
